@@ -1,0 +1,12 @@
+// The platform log: one line per call, with a tag. Lines also reach the driver as `log TEXT`.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+void log(const std::string& tag, const std::string& text, LogLevel level = LogLevel::Info);
+
+}  // namespace engine
