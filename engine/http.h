@@ -1,0 +1,36 @@
+// Asynchronous HTTP GET (libcurl on a background thread). The completion runs on the main thread
+// during a frame and keeps the request's target alive until it has run. A non-2xx status, a
+// transport error or a time-out is a failed response; nothing is retried.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpResponse {
+    bool succeeded = false;
+    long status = 0;          // 0 when no response arrived
+    std::vector<char> body;
+    std::string error;        // why it failed, for the log
+};
+
+class HttpClient {
+public:
+    using Completion = std::function<void(HttpClient* client, const HttpResponse& response)>;
+    static HttpClient& instance();
+    ~HttpClient();
+
+    // `target` is held until `completion` has run.
+    void get(const std::string& url, std::shared_ptr<void> target, Completion completion);
+    // Requests not yet completed on the main thread.
+    int inFlight() const;
+    // Runs the completions of finished requests (the scene runner calls it every frame).
+    void deliverCompletions();
+    // Whole-request time-out in seconds (default 30).
+    void setTimeout(double seconds);
+};
+
+}  // namespace engine

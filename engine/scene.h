@@ -1,0 +1,31 @@
+// A scene: the root of a node tree that the scene runner shows. It fills the visible area and
+// owns its touch dispatch. Scenes are shared objects: the runner, a transition, a pending HTTP
+// request or a timer keeps one alive.
+#pragma once
+
+#include "engine/node.h"
+#include "engine/touch.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Scene : public Node, public std::enable_shared_from_this<Scene> {
+public:
+    Scene();
+    ~Scene() override;
+
+    // Set-up of a derived scene; the base version sizes the scene to the visible area.
+    virtual bool init();
+
+    TouchDispatch& touchDispatch() { return dispatch_; }
+
+    // The scene's name for the driver's `print scene` ("Intro", "List", "Solve").
+    virtual std::string sceneName() const { return {}; }
+
+private:
+    TouchDispatch dispatch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+// The scene runner: shows one scene at a time, replaces it at once or by a slide, and runs the
+// frames. A frame: HTTP completions, actions, timers, a pending scene change, then the nodes
+// removed during the frame are destroyed, then drawing. Scene changes asked for during a frame
+// are applied between frames, so a scene may replace itself from its own handler.
+#pragma once
+
+#include "engine/geometry.h"
+#include "engine/touch.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Node;
+class Scene;
+class View;
+
+enum class Slide { FromLeft, FromRight };
+
+class SceneRunner {
+public:
+    static SceneRunner& instance();
+
+    // --- the view ---------------------------------------------------------------------------
+    View* view() const { return view_.get(); }
+    void setView(std::unique_ptr<View> view);
+    // The visible size under the design resolution (480 x 950 under show-all).
+    Size visibleSize() const;
+    void setProjection2D() {}
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+    double frameInterval() const { return frameInterval_; }
+
+    // --- scenes -----------------------------------------------------------------------------
+    void runWithScene(std::shared_ptr<Scene> scene);
+    void replaceScene(std::shared_ptr<Scene> scene);
+    void replaceScene(std::shared_ptr<Scene> scene, Slide slide, float seconds);
+    // The scene on show; during a transition the incoming one.
+    Scene* runningScene() const;
+    bool inTransition() const;
+
+    // --- the frame loop ---------------------------------------------------------------------
+    // Stopped in the background: no frames run until it is started again.
+    void stopLoop() { loopRunning_ = false; }
+    void startLoop() { loopRunning_ = true; }
+    bool loopRunning() const { return loopRunning_; }
+    // Runs one frame of dt seconds (the backends call it).
+    void frame(float dt);
+    // Game time: the sum of the frames' dt.
+    double time() const { return time_; }
+
+    // --- input ------------------------------------------------------------------------------
+    // Routes a touch event: to the message box when one shows, else to the running scene's
+    // dispatch (nothing during a transition).
+    void dispatchTouches(TouchPhase phase, std::vector<Touch>& touches);
+
+    // What to draw: the running scene, or during a slide both scenes with their horizontal
+    // offsets (outgoing first).
+    struct ShownScene {
+        Scene* scene;
+        float offsetX;
+    };
+    std::vector<ShownScene> shownScenes() const;
+
+    // Queues a node for destruction after the current frame.
+    void releaseLater(Node* node);
+
+private:
+    std::unique_ptr<View> view_;
+    double frameInterval_ = 1.0 / 60;
+    double time_ = 0;
+    bool loopRunning_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// A vertical scroll view: a frame of the node's content size that clips an inner container,
+// which a drag moves up and down. With bounce the container follows a drag past its ends and
+// springs back on release. Children added to the view go into the inner container.
+// Percentages: 0 shows the top of the container, 100 its bottom.
+#pragma once
+
+#include "engine/node.h"
+
+#include <memory>
+
+namespace engine {
+
+class TouchListener;
+struct Touch;
+
+class ScrollView : public Node {
+public:
+    enum class Direction { Vertical };
+    static ScrollView* create();
+    ScrollView();
+    ~ScrollView() override;
+
+    void setDirection(Direction d) { direction_ = d; }
+    void setContentSize(Size s) override;  // the frame
+    void setInnerContainerSize(Size s);
+    Node* getInnerContainer() const { return inner_; }
+    void setBounceEnabled(bool on) { bounce_ = on; }
+    // Touch handling of the view itself; a view with touch disabled never scrolls by hand.
+    void setTouchEnabled(bool on);
+    bool isTouchEnabled() const { return touchEnabled_; }
+    // A disabled view ignores touches (its children's own listeners are not affected).
+    void setEnabled(bool on) { enabled_ = on; }
+    bool isEnabled() const { return enabled_; }
+    void setScrollBarEnabled(bool on) { scrollBar_ = on; }
+
+    void jumpToPercentVertical(float percent);
+    void scrollToPercentVertical(float percent, float seconds, bool attenuated);
+    void scrollToTop(float seconds, bool attenuated);
+    void scrollToBottom(float seconds, bool attenuated);
+    // Where the container stands now, as a percentage (may lie outside 0..100 while bouncing).
+    float percentVertical() const;
+
+    void addChild(Node* child) override;
+    void removeAllChildren() override;
+    bool clipsChildren() const override { return true; }
+
+private:
+    Node* inner_;
+    std::shared_ptr<TouchListener> listener_;
+    Direction direction_ = Direction::Vertical;
+    bool bounce_ = false;
+    bool touchEnabled_ = false;
+    bool enabled_ = true;
+    bool scrollBar_ = true;
+};
+
+}  // namespace engine

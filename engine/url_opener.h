@@ -1,0 +1,12 @@
+// The system's URL opener: only http:// and https:// links are opened, by running the desktop's
+// opener program directly with the link as its one argument (never through a shell). Anything
+// else is logged and ignored. Headless mode records "url URL" and opens nothing.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+void openUrl(const std::string& url);
+
+}  // namespace engine
