@@ -1,0 +1,25 @@
+// The two commands of pellando-problems; each returns the process exit code and writes its
+// report (one line per fault or left-out problem) to `out`.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace pellando::problems {
+
+struct BuildOptions {
+  std::filesystem::path sources;
+  std::filesystem::path output;
+  bool strict = false;  // a left-out problem makes the exit code non-zero
+};
+int buildCommand(const BuildOptions& options, std::ostream& out);
+
+struct CheckOptions {
+  std::filesystem::path document;
+  bool oracle = false;
+  std::string gnugo;  // the GNU Go program; empty: looked up on PATH and in /usr/games
+};
+int checkCommand(const CheckOptions& options, std::ostream& out);
+
+}  // namespace pellando::problems

@@ -1,0 +1,37 @@
+// A Go engine run as a child process and spoken to over GTP through pipes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace pellando::problems {
+
+class GtpEngine {
+ public:
+  // Runs `program --mode gtp`; nothing when it cannot be started, with the reason in `error`.
+  static std::unique_ptr<GtpEngine> start(const std::string& program, std::string& error);
+  ~GtpEngine();
+  GtpEngine(const GtpEngine&) = delete;
+  GtpEngine& operator=(const GtpEngine&) = delete;
+
+  struct Reply {
+    bool ok;           // "=" rather than "?"
+    std::string text;  // the response without its status character
+  };
+  // Nothing when the engine has died, answered nonsense or took longer than the time limit.
+  std::optional<Reply> send(const std::string& command, std::string& error);
+
+ private:
+  GtpEngine(pid_t pid, int in, int out) : pid_(pid), toEngine_(in), fromEngine_(out) {}
+  pid_t pid_;
+  int toEngine_;
+  int fromEngine_;
+  std::string buffer_;
+};
+
+// The program to run for "gnugo": `configured` when set, else gnugo on PATH or in /usr/games.
+std::string findGnugo(const std::string& configured);
+
+}  // namespace pellando::problems

@@ -1,0 +1,44 @@
+// pellando-problems: builds the server document from SGF sources and checks documents.
+#include <iostream>
+#include <string_view>
+
+#include "commands.h"
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: pellando-problems build SRC_DIR OUT.json [--strict]\n"
+               "       pellando-problems check DOC.json [--oracle gnugo] [--gnugo PROGRAM]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace pellando::problems;
+  if (argc < 3) return usage();
+  std::string_view command = argv[1];
+  if (command == "build") {
+    BuildOptions options;
+    if (argc < 4) return usage();
+    options.sources = argv[2];
+    options.output = argv[3];
+    for (int i = 4; i < argc; ++i) {
+      if (std::string_view(argv[i]) == "--strict") options.strict = true;
+      else return usage();
+    }
+    return buildCommand(options, std::cout);
+  }
+  if (command == "check") {
+    CheckOptions options;
+    options.document = argv[2];
+    for (int i = 3; i < argc; ++i) {
+      std::string_view arg = argv[i];
+      if (arg == "--oracle" && i + 1 < argc && std::string_view(argv[i + 1]) == "gnugo") options.oracle = true, ++i;
+      else if (arg == "--gnugo" && i + 1 < argc) options.gnugo = argv[++i];
+      else return usage();
+    }
+    return checkCommand(options, std::cout);
+  }
+  return usage();
+}

@@ -1,0 +1,26 @@
+// What the oracle needs from a problem's source that the document does not carry: the stone
+// of the group the task is about, or why the oracle cannot judge it. Kept in OUT.oracle.json.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board_view.h"
+
+namespace pellando::problems {
+
+struct OracleInfo {
+  std::optional<Point> target;  // in document coordinates (after any flip)
+  std::string skipReason;       // not empty: the oracle skips the problem
+};
+
+using OracleInfos = std::map<int, OracleInfo>;  // by QuestionIdx
+
+std::string writeOracleFile(const OracleInfos& infos);
+// Nothing when the text is not an oracle file; `error` says why.
+std::optional<OracleInfos> readOracleFile(std::string_view bytes, std::string& error);
+
+}  // namespace pellando::problems
