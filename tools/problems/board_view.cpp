@@ -1,7 +1,7 @@
 // Board window and display geometry, fixed by the board image and the solve scene's layout.
 #include "board_view.h"
 
-namespace pellando::problems {
+namespace problems {
 namespace {
 
 // Board image: 718 x 722 pixels, lines at x = 25 + 37.1 col, y = 696 - 37.1 row; centred.
@@ -126,4 +126,4 @@ std::optional<BoardView> chooseView(std::span<const Point> points) {
   return best;
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

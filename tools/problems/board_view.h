@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace pellando::problems {
+namespace problems {
 
 struct Point {
   int row = 0;
@@ -58,4 +58,4 @@ std::optional<Size> largestSize(Corner corner, std::span<const Point> points);
 // The view showing every point at the largest size; ties go to the corner nearest the points.
 std::optional<BoardView> chooseView(std::span<const Point> points);
 
-}  // namespace pellando::problems
+}  // namespace problems

@@ -9,7 +9,7 @@
 #include "document.h"
 #include "sgf_problem.h"
 
-namespace pellando::problems {
+namespace problems {
 namespace {
 
 namespace fs = std::filesystem;
@@ -98,4 +98,4 @@ int buildCommand(const BuildOptions& options, std::ostream& out) {
   return options.strict && leftOut ? 1 : 0;
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

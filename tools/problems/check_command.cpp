@@ -7,7 +7,7 @@
 #include "document.h"
 #include "oracle.h"
 
-namespace pellando::problems {
+namespace problems {
 namespace {
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
@@ -46,4 +46,4 @@ int checkCommand(const CheckOptions& options, std::ostream& out) {
   return faults.empty() ? 0 : 1;
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

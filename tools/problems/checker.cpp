@@ -7,7 +7,7 @@
 #include "document.h"
 #include "replay.h"
 
-namespace pellando::problems {
+namespace problems {
 namespace {
 
 std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.col); }
@@ -95,4 +95,4 @@ std::vector<std::string> checkDocument(std::string_view bytes) {
   return faults;
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

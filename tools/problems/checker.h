@@ -8,7 +8,7 @@
 
 #include "record.h"
 
-namespace pellando::problems {
+namespace problems {
 
 // The faults of one problem, each a line of text without the problem's name.
 std::vector<std::string> checkProblem(const ProblemRecord& record);
@@ -17,4 +17,4 @@ std::vector<std::string> checkProblem(const ProblemRecord& record);
 // then numbers that repeat or are out of order.
 std::vector<std::string> checkDocument(std::string_view bytes);
 
-}  // namespace pellando::problems
+}  // namespace problems

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-namespace pellando::problems {
+namespace problems {
 
 struct BuildOptions {
   std::filesystem::path sources;
@@ -22,4 +22,4 @@ struct CheckOptions {
 };
 int checkCommand(const CheckOptions& options, std::ostream& out);
 
-}  // namespace pellando::problems
+}  // namespace problems

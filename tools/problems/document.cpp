@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace pellando::problems {
+namespace problems {
 namespace {
 
 struct JsonDeleter {
@@ -102,4 +102,4 @@ std::filesystem::path oraclePath(const std::filesystem::path& document) {
   return std::filesystem::path(document).replace_extension(".oracle.json");
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

@@ -10,7 +10,7 @@
 
 #include "record.h"
 
-namespace pellando::problems {
+namespace problems {
 
 // The document text of the problems, in the order given.
 std::string writeDocument(const std::vector<ProblemRecord>& records);
@@ -29,4 +29,4 @@ std::string jsonString(std::string_view text);
 std::filesystem::path countPath(const std::filesystem::path& document);
 std::filesystem::path oraclePath(const std::filesystem::path& document);
 
-}  // namespace pellando::problems
+}  // namespace problems

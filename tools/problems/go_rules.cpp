@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace pellando::problems {
+namespace problems {
 namespace {
 
 constexpr Point kSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -90,4 +90,4 @@ std::optional<std::string> GoBoard::play(Point at, Colour colour) {
   return std::nullopt;
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

@@ -8,7 +8,7 @@
 
 #include "problem.h"
 
-namespace pellando::problems {
+namespace problems {
 
 class GoBoard {
  public:
@@ -27,4 +27,4 @@ class GoBoard {
   std::optional<Point> koPoint_;  // the point the opponent may not retake at once
 };
 
-}  // namespace pellando::problems
+}  // namespace problems

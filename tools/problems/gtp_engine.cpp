@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace pellando::problems {
+namespace problems {
 namespace {
 
 constexpr int kReplyTimeoutMs = 60'000;
@@ -104,4 +104,4 @@ std::string findGnugo(const std::string& configured) {
   return "gnugo";
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace pellando::problems {
+namespace problems {
 
 class GtpEngine {
  public:
@@ -34,4 +34,4 @@ class GtpEngine {
 // The program to run for "gnugo": `configured` when set, else gnugo on PATH or in /usr/games.
 std::string findGnugo(const std::string& configured);
 
-}  // namespace pellando::problems
+}  // namespace problems

@@ -15,7 +15,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace pellando::problems;
+  using namespace problems;
   if (argc < 3) return usage();
   std::string_view command = argv[1];
   if (command == "build") {

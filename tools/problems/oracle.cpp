@@ -3,7 +3,7 @@
 
 #include <set>
 
-namespace pellando::problems {
+namespace problems {
 namespace {
 
 std::string colourLetter(Colour c) { return c == Colour::Black ? "B" : "W"; }
@@ -66,4 +66,4 @@ std::vector<std::string> oracleFaults(const std::vector<ProblemRecord>& records,
   return faults;
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

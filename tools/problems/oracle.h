@@ -10,7 +10,7 @@
 #include "oracle_file.h"
 #include "record.h"
 
-namespace pellando::problems {
+namespace problems {
 
 // GTP vertex of a point: column letter A..T without I, row number counted from the bottom.
 std::string gtpVertex(Point p);
@@ -20,4 +20,4 @@ std::string gtpVertex(Point p);
 std::vector<std::string> oracleFaults(const std::vector<ProblemRecord>& records, const OracleInfos& infos,
                                       GtpEngine& engine, std::ostream& notes);
 
-}  // namespace pellando::problems
+}  // namespace problems

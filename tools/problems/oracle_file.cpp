@@ -7,7 +7,7 @@
 
 #include "document.h"
 
-namespace pellando::problems {
+namespace problems {
 
 std::string writeOracleFile(const OracleInfos& infos) {
   std::string out = "{\"problems\":[\n";
@@ -47,4 +47,4 @@ std::optional<OracleInfos> readOracleFile(std::string_view bytes, std::string& e
   return infos;
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

@@ -10,7 +10,7 @@
 
 #include "board_view.h"
 
-namespace pellando::problems {
+namespace problems {
 
 struct OracleInfo {
   std::optional<Point> target;  // in document coordinates (after any flip)
@@ -23,4 +23,4 @@ std::string writeOracleFile(const OracleInfos& infos);
 // Nothing when the text is not an oracle file; `error` says why.
 std::optional<OracleInfos> readOracleFile(std::string_view bytes, std::string& error);
 
-}  // namespace pellando::problems
+}  // namespace problems

@@ -1,7 +1,7 @@
 // Points a problem needs on screen.
 #include "problem.h"
 
-namespace pellando::problems {
+namespace problems {
 
 std::vector<Point> pointsToShow(const Problem& problem) {
   std::vector<Point> points;
@@ -14,4 +14,4 @@ std::vector<Point> pointsToShow(const Problem& problem) {
   return points;
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

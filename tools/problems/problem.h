@@ -8,7 +8,7 @@
 
 #include "board_view.h"
 
-namespace pellando::problems {
+namespace problems {
 
 enum class Colour { Black = 1, White = 2 };
 
@@ -71,4 +71,4 @@ struct Problem {
 // Every point the shown window must hold: setup stones, marks and moves with their marks.
 std::vector<Point> pointsToShow(const Problem& problem);
 
-}  // namespace pellando::problems
+}  // namespace problems

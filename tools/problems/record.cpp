@@ -5,7 +5,7 @@
 #include <charconv>
 #include <type_traits>
 
-namespace pellando::problems {
+namespace problems {
 namespace {
 
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
@@ -258,4 +258,4 @@ Decoded decode(const ProblemRecord& r) {
   return d;
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

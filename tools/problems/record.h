@@ -10,7 +10,7 @@
 
 #include "problem.h"
 
-namespace pellando::problems {
+namespace problems {
 
 enum Field {
   QuestionIdx, QuestionData, PyosikData, QuestionOrd, QuestionOrdResult, Subject, Content, Vod,
@@ -46,4 +46,4 @@ std::optional<std::string> textFault(std::string_view text);
 // The text cut at every separator, empty pieces kept (an empty text is one empty piece).
 std::vector<std::string> cut(std::string_view text, char separator);
 
-}  // namespace pellando::problems
+}  // namespace problems

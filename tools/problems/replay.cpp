@@ -3,7 +3,7 @@
 
 #include "go_rules.h"
 
-namespace pellando::problems {
+namespace problems {
 
 std::optional<std::string> replayLine(const std::vector<SetupStone>& setup,
                                       const std::vector<Move>& moves) {
@@ -19,4 +19,4 @@ std::optional<std::string> replayLine(const std::vector<SetupStone>& setup,
   return std::nullopt;
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

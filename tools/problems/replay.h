@@ -8,10 +8,10 @@
 
 #include "problem.h"
 
-namespace pellando::problems {
+namespace problems {
 
 // Nothing when every move of the line is legal in turn; else the fault, naming the move.
 std::optional<std::string> replayLine(const std::vector<SetupStone>& setup,
                                       const std::vector<Move>& moves);
 
-}  // namespace pellando::problems
+}  // namespace problems

@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-namespace pellando::sgf {
+namespace sgf {
 namespace {
 
 class Parser {
@@ -201,4 +201,4 @@ std::optional<std::vector<Coord>> pointList(const std::vector<std::string>& raws
   return out;
 }
 
-}  // namespace pellando::sgf
+}  // namespace sgf

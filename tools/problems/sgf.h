@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace pellando::sgf {
+namespace sgf {
 
 struct Property {
   std::string id;                   // upper-case letters only (lower case of old formats dropped)
@@ -41,4 +41,4 @@ std::optional<Coord> point(std::string_view raw);
 // Point list values, with compressed rectangles "aa:cc" expanded; nothing on a malformed value.
 std::optional<std::vector<Coord>> pointList(const std::vector<std::string>& raws);
 
-}  // namespace pellando::sgf
+}  // namespace sgf

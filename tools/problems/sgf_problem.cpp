@@ -8,7 +8,7 @@
 #include "record.h"
 #include "sgf.h"
 
-namespace pellando::problems {
+namespace problems {
 namespace {
 
 struct SourceError : std::runtime_error {
@@ -261,4 +261,4 @@ std::optional<SourceProblem> problemFromSgf(std::string_view text, std::string& 
   }
 }
 
-}  // namespace pellando::problems
+}  // namespace problems

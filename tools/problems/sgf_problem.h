@@ -9,7 +9,7 @@
 #include "oracle_file.h"
 #include "problem.h"
 
-namespace pellando::problems {
+namespace problems {
 
 struct SourceProblem {
   Problem problem;
@@ -21,4 +21,4 @@ struct SourceProblem {
 // with the reason in `error`.
 std::optional<SourceProblem> problemFromSgf(std::string_view text, std::string& error);
 
-}  // namespace pellando::problems
+}  // namespace problems
