@@ -1,0 +1,123 @@
+// The loading scene's creation steps, its two requests and the loading bar.
+#include "catalogue/intro.h"
+
+#include "app/data_singleton.h"
+#include "app/scene_flow.h"
+#include "bridge/game_sharing.h"
+#include "browser/list.h"
+#include "catalogue/server_address.h"
+#include "catalogue/stored_keys.h"
+#include "catalogue/text.h"
+#include "engine/clock.h"
+#include "engine/label.h"
+#include "engine/log.h"
+#include "engine/scene_runner.h"
+#include "engine/sprite.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kFont = "fonts/bongothic_bold.ttf";
+constexpr const char* kBarTimer = "modify_loadingbar";
+constexpr float kBarStep = 70.0f;
+
+engine::Label* yellowLabel(const std::string& text, engine::Vec2 position) {
+    auto* label = engine::Label::createWithTTF(text, kFont, 25);
+    label->setPosition(position);
+    label->setTextColor({255, 255, 0, 255});
+    label->setGlobalZOrder(9994);
+    return label;
+}
+
+}  // namespace
+
+std::shared_ptr<Intro> Intro::createScene() {
+    auto scene = std::make_shared<Intro>();
+    if (!scene->init()) return nullptr;
+    return scene;
+}
+
+Intro::~Intro() = default;
+
+bool Intro::init() {
+    if (!engine::Scene::init()) return false;
+    const engine::Size visible = engine::SceneRunner::instance().visibleSize();
+    const float w = visible.width, h = visible.height;
+
+    DataSingleton::getInstance()->host_message = "hidebanner#";
+    GameSharing::broadcastMessage();
+
+    repairSoundKeys();
+
+    auto* background = engine::Sprite::create("intro_bg.png");
+    background->setPosition(w / 2, h / 2);
+    addChild(background);
+
+    bar_base = engine::Sprite::create("loadingbar_base.png");
+    bar_base->setPosition(w / 2, h / 2 - 100);
+    background->addChild(bar_base);
+
+    bar_fill = engine::Sprite::create("loadingbar.png");
+    bar_fill->setAnchorPoint({0, 0});
+    bar_fill->setScaleX(0.0001f);
+    bar_fill->setPosition(0, 0);
+    bar_base->addChild(bar_fill);
+
+    engine::Sprite* pictures[10];
+    for (int i = 0; i < 10; ++i) {
+        pictures[i] = engine::Sprite::create("wigisipge_" + std::to_string(i + 1) + ".png");
+        pictures[i]->setPosition(w / 2, h / 2);
+        pictures[i]->setVisible(false);
+        background->addChild(pictures[i]);
+    }
+    pictures[engine::seedAndDraw() % 10]->setVisible(true);
+
+    httpRequest_getqsu();
+    httpRequest();
+    return true;
+}
+
+void Intro::httpRequest_getqsu() {
+    engine::HttpClient::instance().get(
+        problemServerUrl("go/api/apilist.php?getqsu=y"), shared_from_this(),
+        [this](engine::HttpClient* client, const engine::HttpResponse& r) { httpRequest_getqsu_callback(client, r); });
+}
+
+void Intro::httpRequest() {
+    engine::HttpClient::instance().get(
+        problemServerUrl("go/api/apilist.php"), shared_from_this(),
+        [this](engine::HttpClient* client, const engine::HttpResponse& r) { httpRequest_callback(client, r); });
+}
+
+void Intro::httpRequest_getqsu_callback(engine::HttpClient*, const engine::HttpResponse& response) {
+    if (!response.succeeded) return;
+    count_text = std::string(response.body.begin(), response.body.end()) + "문제를 가져오는 중...";
+    const engine::Size visible = engine::SceneRunner::instance().visibleSize();
+    addChild(yellowLabel(count_text, {visible.width / 2, visible.height / 2 - 150}));
+    schedule([this](float dt) { modify_loadingbar(dt); }, 0.1f, kBarTimer);
+}
+
+void Intro::modify_loadingbar(float) {
+    const int count = leadingInt(count_text);
+    if (bar_fill->getScaleX() < 0.98f) {
+        bar_fill->setScaleX(count == 0 ? 1.0f : bar_total / static_cast<float>(count));
+    } else {
+        bar_fill->setScaleX(1.0f);
+        unschedule(kBarTimer);
+        const engine::Size visible = engine::SceneRunner::instance().visibleSize();
+        addChild(yellowLabel("문제를 배치 중입니다.", {visible.width / 2, visible.height / 2 - 200}));
+    }
+    bar_total += kBarStep;
+}
+
+void Intro::httpRequest_callback(engine::HttpClient*, const engine::HttpResponse& response) {
+    if (!response.succeeded) {
+        engine::log("main", "problem set download failed: " +
+                                (response.error.empty() ? "status " + std::to_string(response.status) : response.error),
+                    engine::LogLevel::Warning);
+        return;
+    }
+    DataSingleton::getInstance()->json_text.assign(response.body.begin(), response.body.end());
+    changeScene(SceneChange::IntroToList, List::createScene());
+}
