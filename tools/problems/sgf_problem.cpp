@@ -29,6 +29,19 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
+// Texts are checked before they are joined into fields, where a separator would break the
+// field apart and hide the real reason.
+std::string checked(std::string_view what, std::string text) {
+  if (std::optional<std::string> why = textFault(text))
+    throw SourceError(std::string(what) + " '" + text + "' " + *why);
+  return text;
+}
+
+std::vector<std::string> checked(std::string_view what, std::vector<std::string> texts) {
+  for (const std::string& t : texts) checked(what, t);
+  return texts;
+}
+
 const std::string* single(const sgf::Node& node, std::string_view id) {
   const sgf::Property* p = node.find(id);
   if (!p) return nullptr;
@@ -98,9 +111,11 @@ class TreeWalk {
     size_t marksBefore = marks_.size();
     if (move) {
       moves_.push_back(*move);
+      // A comment is the marks' message; on a move without marks it is only for SGF readers.
+      std::vector<Mark> marks = labels(n);
       std::vector<std::string> message;
-      if (const std::string* c = single(n, "C")) message = lines(sgf::text(*c));
-      for (const Mark& m : labels(n)) marks_.push_back({m, move->at, static_cast<int>(moves_.size()), message});
+      if (const std::string* c = single(n, "C"); c && !marks.empty()) message = checked("message", lines(sgf::text(*c)));
+      for (const Mark& m : marks) marks_.push_back({m, move->at, static_cast<int>(moves_.size()), message});
     } else if (!root && n.find("LB")) {
       throw SourceError("LB on a node without a move");
     }
@@ -145,15 +160,15 @@ void readRoot(const sgf::Node& root, SourceProblem& out) {
   std::string level = required(root, "LV", "the level");
   if (level != "1" && level != "2" && level != "3") throw SourceError("LV must be 1, 2 or 3");
   p.level = level[0] - '0';
-  p.subject = required(root, "GN", "the title");
+  p.subject = checked("Subject", required(root, "GN", "the title"));
   std::string pl = required(root, "PL", "the colour to play");
   if (pl != "B" && pl != "W") throw SourceError("PL must be B or W");
   p.toPlay = pl == "B" ? Colour::Black : Colour::White;
   std::string task = required(root, "TK", "the task");
   if (task != "live" && task != "kill") throw SourceError("TK must be live or kill");
   p.live = task == "live";
-  if (const std::string* gc = single(root, "GC")) p.content = lines(sgf::text(*gc));
-  if (const std::string* vd = single(root, "VD")) p.vod = trim(sgf::simpleText(*vd));
+  if (const std::string* gc = single(root, "GC")) p.content = checked("Content line", lines(sgf::text(*gc)));
+  if (const std::string* vd = single(root, "VD")) p.vod = checked("Vod", trim(sgf::simpleText(*vd)));
 
   for (Point at : points(root, "AB")) p.setup.push_back({at, Colour::Black});
   for (Point at : points(root, "AW")) p.setup.push_back({at, Colour::White});
