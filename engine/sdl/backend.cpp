@@ -1,0 +1,76 @@
+// Starting and stopping the engine in either mode, and screenshots.
+#include "engine/backend.h"
+
+#include "engine/application.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/scene_runner.h"
+#include "engine/sdl/canvas.h"
+#include "engine/sdl/fonts.h"
+#include "engine/sdl/sdl_libs.h"
+#include "engine/sdl/window_view.h"
+#include "engine/view.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+// Kept between screenshots so that textures are made once.
+std::unique_ptr<sdl::Canvas>& screenshotCanvas() {
+    static std::unique_ptr<sdl::Canvas> canvas;
+    return canvas;
+}
+
+}  // namespace
+
+bool startEngine(Application& app, const EngineOptions& options) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (!options.assetRoot.empty()) setAssetRoot(options.assetRoot);
+    if (!sdl::ensureImageLibrary() || !sdl::ensureFontLibrary()) return false;
+    auto& runner = SceneRunner::instance();
+    if (options.headless) {
+        setAudio(makeRecordingAudio());
+        // With a view in place the application's own window step does nothing.
+        runner.setView(std::make_unique<View>());
+    } else {
+        if (!sdl::ensureVideo()) return false;
+        sdl::setWindowScale(options.windowScale);
+        setAudio(makeMixerAudio());
+    }
+    if (!app.applicationDidFinishLaunching()) {
+        log("engine", "the application did not finish launching", LogLevel::Error);
+        return false;
+    }
+    if (!runner.view()) {
+        log("engine", "the application has no view to show", LogLevel::Error);
+        return false;
+    }
+    return true;
+}
+
+bool writeScreenshot(const std::string& pngFile) {
+    auto& canvas = screenshotCanvas();
+    const View* view = SceneRunner::instance().view();
+    Size design = view ? view->designResolution() : Size{480, 950};
+    if (canvas && (canvas->surface()->w != static_cast<int>(design.width) ||
+                   canvas->surface()->h != static_cast<int>(design.height)))
+        canvas.reset();
+    if (!canvas) canvas = sdl::Canvas::create(design);
+    if (!canvas) return false;
+    canvas->drawFrame();
+    return canvas->savePng(pngFile);
+}
+
+void stopEngine() {
+    screenshotCanvas().reset();
+    SceneRunner::instance().setView(nullptr);
+    setAudio(makeRecordingAudio());  // closes the sound device
+    sdl::closeFonts();
+    sdl::shutDownLibraries();
+    SDL_Quit();
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+// Sound through SDL_mixer: effects decoded once and played on free channels, one music track
+// looping. Every call is also recorded as the headless build records it, so a windowed run
+// can be checked the same way.
+#include "engine/audio.h"
+
+#include "engine/log.h"
+#include "engine/resources.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+class MixerAudio final : public Audio {
+public:
+    explicit MixerAudio(std::unique_ptr<Audio> recorder) : recorder_(std::move(recorder)) {}
+
+    ~MixerAudio() override {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& [file, chunk] : effects_)
+            if (chunk) Mix_FreeChunk(chunk);
+        for (auto& [file, music] : musics_)
+            if (music) Mix_FreeMusic(music);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void preloadEffect(const std::string& file) override {
+        effect(file);
+        recorder_->preloadEffect(file);
+    }
+
+    void playEffect(const std::string& file, float pitch, float pan, float gain) override {
+        // Pitch stays 1: SDL_mixer cannot change it, and the game never asks for another.
+        if (Mix_Chunk* chunk = effect(file)) {
+            int channel = Mix_PlayChannel(-1, chunk, 0);
+            if (channel >= 0) {
+                Mix_Volume(channel, mixerVolume(gain));
+                float p = std::clamp(pan, -1.0f, 1.0f);
+                auto left = static_cast<Uint8>(std::lround(255 * (1 - std::max(p, 0.0f))));
+                auto right = static_cast<Uint8>(std::lround(255 * (1 + std::min(p, 0.0f))));
+                Mix_SetPanning(channel, left, right);
+            }
+        }
+        recorder_->playEffect(file, pitch, pan, gain);
+    }
+
+    void preloadMusic(const std::string& file) override {
+        music(file);
+        recorder_->preloadMusic(file);
+    }
+
+    void playMusic(const std::string& file, bool loop) override {
+        if (Mix_Music* track = music(file))
+            if (Mix_PlayMusic(track, loop ? -1 : 1) != 0)
+                log("engine", "cannot play " + file + ": " + Mix_GetError(), LogLevel::Warning);
+        recorder_->playMusic(file, loop);
+    }
+
+    void pauseMusic() override {
+        Mix_PauseMusic();
+        recorder_->pauseMusic();
+    }
+
+    void resumeMusic() override {
+        Mix_ResumeMusic();
+        recorder_->resumeMusic();
+    }
+
+    void setMusicVolume(float volume) override {
+        Mix_VolumeMusic(mixerVolume(volume));
+        recorder_->setMusicVolume(volume);
+    }
+
+private:
+    // Failed loads stay cached as null so that they are logged once.
+    Mix_Chunk* effect(const std::string& file) {
+        auto found = effects_.find(file);
+        if (found != effects_.end()) return found->second;
+        Mix_Chunk* chunk = Mix_LoadWAV(assetPath(file).c_str());
+        if (!chunk) log("engine", "cannot load sound " + file + ": " + Mix_GetError(), LogLevel::Error);
+        effects_.emplace(file, chunk);
+        return chunk;
+    }
+
+    Mix_Music* music(const std::string& file) {
+        auto found = musics_.find(file);
+        if (found != musics_.end()) return found->second;
+        Mix_Music* track = Mix_LoadMUS(assetPath(file).c_str());
+        if (!track) log("engine", "cannot load music " + file + ": " + Mix_GetError(), LogLevel::Error);
+        musics_.emplace(file, track);
+        return track;
+    }
+
+    std::unique_ptr<Audio> recorder_;
+    std::map<std::string, Mix_Chunk*> effects_;
+    std::map<std::string, Mix_Music*> musics_;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> makeMixerAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("engine", std::string("no sound device, sounds are only recorded: ") + SDL_GetError(), LogLevel::Warning);
+        return makeRecordingAudio();
+    }
+    if (!(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3))
+        log("engine", std::string("MP3 decoding unavailable: ") + Mix_GetError(), LogLevel::Warning);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log("engine", std::string("no sound device, sounds are only recorded: ") + Mix_GetError(), LogLevel::Warning);
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return makeRecordingAudio();
+    }
+    return std::make_unique<MixerAudio>(makeRecordingAudio());
+}
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+// Drawing images, texts and rectangles on an SDL renderer, clipped by a stack of regions.
+#include "engine/sdl/sdl_painter.h"
+
+#include "engine/log.h"
+#include "engine/sdl/fonts.h"
+#include "engine/sdl/sdl_image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+// Texts not drawn for this many frames are let go once the cache has grown past its floor, so
+// that a changing counter does not pile up textures.
+constexpr std::uint64_t kTextFramesKept = 60;
+constexpr std::size_t kTextCacheFloor = 256;
+
+bool touches(const SDL_FRect& dst, const SDL_Rect& clip) {
+    return dst.x < clip.x + clip.w && dst.x + dst.w > clip.x && dst.y < clip.y + clip.h && dst.y + dst.h > clip.y;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlPainter::~SdlPainter() {
+    for (auto& [image, texture] : images_)
+        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, text] : texts_)
+        if (text.texture) SDL_DestroyTexture(text.texture);
+}
+
+void SdlPainter::beginFrame(Size design) {
+    ++frame_;
+    dropStaleTexts();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    letterbox_ = Letterbox::fit(design, width, height);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    clips_.clear();
+    pushClip({Rect{0, 0, design.width, design.height}});
+}
+
+void SdlPainter::endFrame() { SDL_RenderFlush(renderer_); }
+
+SDL_FRect SdlPainter::outputRect(const Affine& world, Size size, SDL_RendererFlip* flip) const {
+    Vec2 p = letterbox_.toOutput(world.apply({0, 0}));
+    Vec2 q = letterbox_.toOutput(world.apply({size.width, size.height}));
+    if (flip) {
+        // Output y runs downwards, so an unmirrored node has q above p on the output.
+        int f = SDL_FLIP_NONE;
+        if (q.x < p.x) f |= SDL_FLIP_HORIZONTAL;
+        if (q.y > p.y) f |= SDL_FLIP_VERTICAL;
+        *flip = static_cast<SDL_RendererFlip>(f);
+    }
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+}
+
+template <typename Draw>
+void SdlPainter::clipped(const SDL_FRect& dst, Draw draw) {
+    const auto& rects = clips_.back().output;
+    if (rects.size() == 1) {
+        if (touches(dst, rects.front())) draw();
+        return;
+    }
+    for (const SDL_Rect& r : rects) {
+        if (!touches(dst, r)) continue;
+        SDL_RenderSetClipRect(renderer_, &r);
+        draw();
+    }
+    applyClip();
+}
+
+void SdlPainter::copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererFlip flip, Color4 tint) {
+    if (!texture || tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
+    clipped(dst, [&] {
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, flip);
+    });
+}
+
+void SdlPainter::image(const Image& image, const Affine& world, Size size, Color4 tint) {
+    const auto* sdlImage = dynamic_cast<const SdlImage*>(&image);
+    if (!sdlImage) return;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_FRect dst = outputRect(world, size, &flip);
+    copy(textureOf(*sdlImage), dst, flip, tint);
+}
+
+void SdlPainter::text(const std::string& fontFile, float fontSize, const std::string& text, Color4 color,
+                      const Affine& world, Size size) {
+    if (text.empty() || color.a == 0) return;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_FRect dst = outputRect(world, size, &flip);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    copy(textTexture(fontFile, fontSize, text), dst, flip, color);
+}
+
+void SdlPainter::rect(const Affine& world, Size size, Color4 color) {
+    if (color.a == 0) return;
+    SDL_FRect dst = outputRect(world, size, nullptr);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    clipped(dst, [&] {
+        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+    });
+}
+
+void SdlPainter::beginClip(const Node& clipper, const Affine& world) {
+    Rect designArea{0, 0, letterbox_.design.width, letterbox_.design.height};
+    pushClip(intersect(clips_.back().design, clipRegion(clipper, world, designArea)));
+}
+
+void SdlPainter::endClip() {
+    // The design area at the bottom is never popped, so an unmatched end does no harm.
+    if (clips_.size() > 1) clips_.pop_back();
+    applyClip();
+}
+
+void SdlPainter::pushClip(Region design) {
+    Clip clip;
+    for (const Rect& r : design) {
+        Vec2 topLeft = letterbox_.toOutput({r.x, r.maxY()});
+        Vec2 bottomRight = letterbox_.toOutput({r.maxX(), r.y});
+        int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
+        int x1 = static_cast<int>(std::lround(bottomRight.x)), y1 = static_cast<int>(std::lround(bottomRight.y));
+        if (x1 > x0 && y1 > y0) clip.output.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    clip.design = std::move(design);
+    clips_.push_back(std::move(clip));
+    applyClip();
+}
+
+void SdlPainter::applyClip() {
+    // SDL takes an empty clip rectangle as no clipping at all; an empty region draws nothing
+    // instead (clipped() skips every call), so the renderer's clip is left alone then.
+    const auto& rects = clips_.back().output;
+    if (!rects.empty()) SDL_RenderSetClipRect(renderer_, &rects.front());
+}
+
+SDL_Texture* SdlPainter::textureOf(const SdlImage& image) {
+    auto found = images_.find(&image);
+    if (found != images_.end()) return found->second;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image.surface());
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    } else {
+        log("engine", "cannot make a texture of " + image.file() + ": " + SDL_GetError(), LogLevel::Error);
+    }
+    images_.emplace(&image, texture);
+    return texture;
+}
+
+SDL_Texture* SdlPainter::textTexture(const std::string& fontFile, float fontSize, const std::string& text) {
+    // White glyphs tinted at drawing time: one texture serves every colour of the same text.
+    std::string key = fontFile + '\n' + std::to_string(std::lround(fontSize)) + '\n' + text;
+    auto found = texts_.find(key);
+    if (found != texts_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.texture;
+    }
+    SDL_Texture* texture = nullptr;
+    if (TTF_Font* font = openFont(fontFile, fontSize)) {
+        if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            texture = SDL_CreateTextureFromSurface(renderer_, glyphs);
+            SDL_FreeSurface(glyphs);
+            if (texture) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            }
+        }
+        if (!texture) log("engine", "cannot render text in " + fontFile + ": " + SDL_GetError(), LogLevel::Warning);
+    }
+    texts_.emplace(std::move(key), TextTexture{texture, frame_});
+    return texture;
+}
+
+void SdlPainter::dropStaleTexts() {
+    if (texts_.size() <= kTextCacheFloor) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastUsed + kTextFramesKept < frame_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl

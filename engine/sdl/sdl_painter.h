@@ -1,0 +1,71 @@
+// The Painter on an SDL renderer: the one drawing path of the window and of screenshots. It keeps
+// the renderer's textures of images and texts, and the stack of clip regions.
+#pragma once
+
+#include "engine/painter.h"
+#include "engine/sdl/clip_region.h"
+#include "engine/sdl/letterbox.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::sdl {
+
+class SdlImage;
+
+class SdlPainter final : public Painter {
+public:
+    // The renderer must outlive the painter.
+    explicit SdlPainter(SDL_Renderer* renderer);
+    ~SdlPainter() override;
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    // Clears the output and places `design` on it show-all; drawing is clipped to the design area.
+    void beginFrame(Size design);
+    // Hands every queued drawing command to the renderer.
+    void endFrame();
+    const Letterbox& letterbox() const { return letterbox_; }
+
+    void image(const Image& image, const Affine& world, Size size, Color4 tint) override;
+    void text(const std::string& fontFile, float fontSize, const std::string& text, Color4 color,
+              const Affine& world, Size size) override;
+    void rect(const Affine& world, Size size, Color4 color) override;
+    void beginClip(const Node& clipper, const Affine& world) override;
+    void endClip() override;
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Clip {
+        Region design;                 // what beginClip of a nested clipper intersects with
+        std::vector<SDL_Rect> output;  // the same in output pixels
+    };
+
+    SDL_Texture* textureOf(const SdlImage& image);
+    SDL_Texture* textTexture(const std::string& fontFile, float fontSize, const std::string& text);
+    // The output rectangle of the node rectangle (0, 0, size) under `world`; flips tell mirrored axes.
+    SDL_FRect outputRect(const Affine& world, Size size, SDL_RendererFlip* flip) const;
+    void pushClip(Region design);
+    void applyClip();
+    // Runs `draw` once per clip rectangle that `dst` touches.
+    template <typename Draw>
+    void clipped(const SDL_FRect& dst, Draw draw);
+    void copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererFlip flip, Color4 tint);
+    void dropStaleTexts();
+
+    SDL_Renderer* renderer_;
+    Letterbox letterbox_;
+    std::unordered_map<const SdlImage*, SDL_Texture*> images_;
+    std::unordered_map<std::string, TextTexture> texts_;
+    std::vector<Clip> clips_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,160 @@
+// The window's frame loop: SDL events to touches, typing, background and foreground; one frame
+// per frame interval, paced by sleeping; no frames while the window is minimised.
+#include "engine/backend.h"
+
+#include "engine/application.h"
+#include "engine/draw_order.h"
+#include "engine/log.h"
+#include "engine/message_box.h"
+#include "engine/scene.h"
+#include "engine/scene_runner.h"
+#include "engine/sdl/window_view.h"
+#include "engine/text_field.h"
+#include "engine/touch.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// A long stall (a slow load, a dragged window) must not make actions and timers leap.
+constexpr double kLongestFrame = 0.1;
+
+// Typing goes to the top-most visible text field of the running scene; the game shows at most one.
+TextField* typingTarget() {
+    auto& runner = SceneRunner::instance();
+    if (currentMessageBox() || runner.inTransition() || !runner.runningScene()) return nullptr;
+    std::vector<const Node*> order = drawOrder(*runner.runningScene());
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        auto* field = dynamic_cast<const TextField*>(*it);
+        if (field && field->isVisibleInTree()) return const_cast<TextField*>(field);
+    }
+    return nullptr;
+}
+
+class WindowLoop {
+public:
+    WindowLoop(Application& app, sdl::WindowView& view) : app_(app), view_(view) {}
+
+    int run() {
+        auto& runner = SceneRunner::instance();
+        std::uint64_t last = SDL_GetPerformanceCounter();
+        while (!quit_) {
+            if (!runner.loopRunning()) {
+                // In the background nothing runs: sleep in the event queue until something happens.
+                SDL_Event event;
+                if (SDL_WaitEvent(&event)) handle(event);
+                last = SDL_GetPerformanceCounter();
+                continue;
+            }
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) handle(event);
+            if (quit_ || !runner.loopRunning()) continue;
+
+            std::uint64_t now = SDL_GetPerformanceCounter();
+            double dt = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
+            last = now;
+            runner.frame(static_cast<float>(std::min(dt, kLongestFrame)));
+            view_.drawFrame();
+
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
+            double rest = runner.frameInterval() - spent;
+            if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+        }
+        return 0;
+    }
+
+private:
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT: windowEvent(event.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) touch(TouchPhase::Began, event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (pressed_) touch(TouchPhase::Moved, event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && pressed_) touch(TouchPhase::Ended, event.button.x, event.button.y);
+            break;
+        case SDL_TEXTINPUT:
+            if (TextField* field = typingTarget()) field->insertText(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE)
+                if (TextField* field = typingTarget()) field->deleteBackward();
+            break;
+        default: break;
+        }
+    }
+
+    void windowEvent(const SDL_WindowEvent& window) {
+        switch (window.event) {
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (!background_) {
+                background_ = true;
+                if (pressed_) cancelTouch();
+                app_.applicationDidEnterBackground();
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (background_) {
+                background_ = false;
+                app_.applicationWillEnterForeground();
+            }
+            break;
+        default: break;
+        }
+    }
+
+    void touch(TouchPhase phase, int x, int y) {
+        Vec2 at = view_.toDesign(x, y);
+        if (phase == TouchPhase::Began) {
+            current_ = Touch{0, at, at, at};
+            pressed_ = true;
+        } else {
+            current_.previousLocation = current_.location;
+            current_.location = at;
+        }
+        if (phase == TouchPhase::Ended) pressed_ = false;
+        std::vector<Touch> touches{current_};
+        SceneRunner::instance().dispatchTouches(phase, touches);
+    }
+
+    // A touch held while the window goes away would otherwise never end.
+    void cancelTouch() {
+        pressed_ = false;
+        std::vector<Touch> touches{current_};
+        SceneRunner::instance().dispatchTouches(TouchPhase::Cancelled, touches);
+    }
+
+    Application& app_;
+    sdl::WindowView& view_;
+    Touch current_;
+    bool pressed_ = false;
+    bool background_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace
+
+int runWindowLoop(Application& app) {
+    auto* view = dynamic_cast<sdl::WindowView*>(SceneRunner::instance().view());
+    if (!view) {
+        log("engine", "there is no window to run", LogLevel::Error);
+        return 1;
+    }
+    SDL_StartTextInput();
+    return WindowLoop(app, *view).run();
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// Opening the window and presenting frames in it.
+#include "engine/sdl/window_view.h"
+
+#include "engine/log.h"
+#include "engine/sdl/frame.h"
+#include "engine/sdl/letterbox.h"
+#include "engine/sdl/sdl_libs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+float& windowScale() {
+    static float scale = 1;
+    return scale;
+}
+
+}  // namespace
+
+void setWindowScale(float scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        log("engine", "window scale " + std::to_string(scale) + " ignored; using 1", LogLevel::Warning);
+        scale = 1;
+    }
+    windowScale() = scale;
+}
+
+std::unique_ptr<WindowView> WindowView::open(const std::string& title, Size frame) {
+    if (!ensureVideo()) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    int w = std::max(1, static_cast<int>(std::lround(frame.width * windowScale())));
+    int h = std::max(1, static_cast<int>(std::lround(frame.height * windowScale())));
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        log("engine", std::string("cannot open the window: ") + SDL_GetError(), LogLevel::Error);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        log("engine", std::string("cannot draw in the window: ") + SDL_GetError(), LogLevel::Error);
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    log("engine", std::string("drawing with the ") + (info.name ? info.name : "unknown") + " renderer",
+        LogLevel::Debug);
+    return std::unique_ptr<WindowView>(new WindowView(window, renderer));
+}
+
+WindowView::WindowView(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer), painter_(std::make_unique<SdlPainter>(renderer)) {}
+
+WindowView::~WindowView() {
+    painter_.reset();  // its textures go before their renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+void WindowView::drawFrame() {
+    painter_->beginFrame(designResolution());
+    drawScenes(*painter_);
+    painter_->endFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+Vec2 WindowView::toDesign(int windowX, int windowY) const {
+    // On high-density screens the renderer has more pixels than the window has points.
+    int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    float px = windowX * static_cast<float>(outputW) / std::max(1, windowW);
+    float py = windowY * static_cast<float>(outputH) / std::max(1, windowH);
+    return Letterbox::fit(designResolution(), outputW, outputH).toDesign({px, py});
+}
+
+}  // namespace engine::sdl
+
+namespace engine {
+
+std::unique_ptr<View> View::createWindow(const std::string& title, Size frame) {
+    return sdl::WindowView::open(title, frame);
+}
+
+}  // namespace engine
