@@ -5,6 +5,7 @@
 #include <cjson/cJSON.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* kDocumentPath = R"(/go/api/apilist\.php)";
 // Each keep-alive connection holds a worker, so the pool is sized for many concurrent clients.
 constexpr size_t kWorkers = 64;
+constexpr int kBacklog = 1024;
 
 // Sends the bytes as they stand, straight from the server's copy: a sized content provider is
 // neither copied per request nor re-encoded, so every client gets exactly these bytes.
@@ -59,6 +61,16 @@ std::unique_ptr<ProblemServer> ProblemServer::start(std::string documentBytes, s
   httplib::Server& http = impl->http;
   http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   http.set_payload_max_length(4096);
+  // Headers and body go out in separate writes; without this, delayed acknowledgements
+  // hold each response back by tens of milliseconds.
+  http.set_tcp_nodelay(true);
+  // A port that is already taken must be refused, not shared with its owner.
+  int listening = -1;
+  http.set_socket_options([&listening](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listening = sock;
+  });
   http.Get(kDocumentPath, [state](const httplib::Request& req, httplib::Response& res) {
     bool count = req.has_param("getqsu") && req.get_param_value("getqsu") == "y";
     serveBytes(count ? state->count : state->document,
@@ -73,7 +85,12 @@ std::unique_ptr<ProblemServer> ProblemServer::start(std::string documentBytes, s
   } else {
     return fail("cannot listen on " + host + ":" + std::to_string(port));
   }
+  // The library listens with a backlog of 5, so a burst of clients connecting at once would
+  // have their connections dropped and retried a second later; listening again raises it.
+  if (listening >= 0) ::listen(listening, kBacklog);
   impl->thread = std::thread([state] { state->http.listen_after_bind(); });
+  // stop() only reaches a server that is already in its accept loop.
+  while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return std::unique_ptr<ProblemServer>(new ProblemServer(std::move(impl)));
 }
 
