@@ -1,0 +1,50 @@
+// The board's texts, built and read in one place: point keys ("3_15"), member keys of stones in
+// groups ("3_15_semo_white") and the point at the start of any board text.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct BoardPoint {
+    int row = 0;
+    int column = 0;
+};
+
+// Stone kinds of one colour, in the order in which every rule tests them.
+enum class StoneKind { Plain = 0, Semo = 1, Round = 2 };
+
+// "row_column"; rows from -1 (the line above the board, as the scan's above-keys need) to 18.
+const std::string& point_key(int row, int column);
+
+// The member key of a stone: point key + "_white", "_semo_white", "_round_white" (or black).
+// colour 1 black, else white.
+const std::string& member_key(int colour, StoneKind kind, int row, int column);
+
+// Row and column from the first two "_"-fields of a board text, each read as a leading decimal
+// number (a field without digits reads 0); nothing when the text has fewer than two fields.
+std::optional<BoardPoint> text_point(const std::string& text);
+
+// A QuestionData entry within its limits: row_column_kind[_colour], row and column 0 to 18,
+// the colour field present for "semo" and "round". Kind and colour are not checked here.
+struct StoneEntry {
+    BoardPoint point;
+    std::string kind;
+    std::string colour;  // empty for the plain kinds
+};
+std::optional<StoneEntry> read_stone_entry(const std::string& entry);
+
+// A PyosikData entry within its limits: four fields, row and column 0 to 18.
+struct MarkEntry {
+    BoardPoint point;
+    std::string letter;
+};
+std::optional<MarkEntry> read_mark_entry(const std::string& entry);
+
+// A stone named by a member key or a capture record item: row_column_white, row_column_black,
+// row_column_semo_COLOUR or row_column_round_COLOUR, on the board. Nothing for any other item.
+struct NamedStone {
+    BoardPoint point;
+    int colour;  // 1 black, 2 white
+    StoneKind kind;
+};
+std::optional<NamedStone> read_named_stone(const std::string& item);

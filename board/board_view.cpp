@@ -1,0 +1,128 @@
+// The board view of the solve scene (frame, clipping areas, board picture placed by size and
+// corner, x-stones, the per-point sprite grids) and the problem's starting position on it.
+#include "board/board_texts.h"
+#include "board/board_window.h"
+#include "board/colour_side.h"
+#include "engine/message_box.h"
+#include "engine/scene_runner.h"
+
+#include <exception>
+
+namespace {
+
+constexpr float kStoneScale = 0.53f;
+
+struct BoardPlacement {
+    float scale;
+    engine::Vec2 lt, rt, lb, rb;
+};
+
+// By board size; the values are not symmetric between corners and are kept as they are.
+BoardPlacement board_placement(const std::string& size) {
+    if (size == "L") return {1.2f, {180, -200}, {-200, -200}, {180, 190}, {-200, 190}};
+    if (size == "M") return {1.15f, {165, -180}, {-180, -180}, {165, 170}, {-180, 165}};
+    if (size == "S") return {1.0f, {110, -125}, {-130, -125}, {110, 115}, {-130, 115}};
+    return {0.9f, {74, -85}, {-90, -85}, {75, 80}, {-90, 80}};
+}
+
+engine::Sprite* point_sprite(engine::Sprite* board, const char* file, engine::Vec2 at, float scale) {
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    sprite->setPosition(at);
+    sprite->setScale(scale);
+    sprite->setVisible(false);
+    sprite->setTag(-1);
+    board->addChild(sprite, 0);
+    return sprite;
+}
+
+engine::Sprite* x_stone(engine::Sprite* board, const char* file) {
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    sprite->setOpacity(60);
+    sprite->setScale(kStoneScale);
+    sprite->setPosition(2000, 300);  // parked outside the visible corner
+    board->addChild(sprite);
+    return sprite;
+}
+
+}  // namespace
+
+void Solve::create_board(const std::string& boardSize) {
+    badukpan_sprite = engine::Sprite::create("badukpan.png");
+
+    const engine::Size window = engine::SceneRunner::instance().visibleSize();
+    board_frame = engine::Sprite::create("matchopp_solve.png");
+    board_frame->setPosition(window.width / 2, window.height / 2);
+    board_frame->setGlobalZOrder(180);
+    board_frame->setOpacity(0);
+    addChild(board_frame);
+
+    engine::Sprite* mask = engine::Sprite::create("solve_mask.png");
+    mask->setPosition(-10, 0);
+    board_clip_inner = engine::ClippingNode::create(mask);
+    board_clip_inner->setInverted(false);
+    board_clip_inner->setAlphaThreshold(0);
+    board_clip_inner->addChild(badukpan_sprite);
+
+    board_clip_outer = engine::ClippingNode::create(board_clip_inner);
+    board_clip_outer->addChild(board_clip_inner);
+    board_clip_outer->setGlobalZOrder(200);
+    const engine::Size frame = board_frame->getContentSize();
+    board_clip_outer->setPosition(frame.width / 2 + 10, frame.height / 2);
+    board_frame->addChild(board_clip_outer);
+
+    const BoardPlacement placement = board_placement(boardSize);
+    badukpan_sprite->setScale(placement.scale);
+    badukpan_sprite->setPosition(location == "LT"   ? placement.lt
+                                 : location == "RT" ? placement.rt
+                                 : location == "LB" ? placement.lb
+                                                    : placement.rb);
+
+    white_x_stone = x_stone(badukpan_sprite, "white_x_stone.png");
+    black_x_stone = x_stone(badukpan_sprite, "black_x_stone.png");
+
+    // Per point in this order, so that later sprites draw above earlier ones.
+    const std::pair<Grid*, const char*> layers[] = {
+        {&black_stone_grid, "black_stone.png"}, {&black_semo_grid, "black_semo_stone.png"},
+        {&black_round_grid, "black_round_stone.png"}, {&black_last_grid, "black_last_stone.png"},
+        {&white_stone_grid, "white_stone.png"}, {&white_semo_grid, "white_semo_stone.png"},
+        {&white_round_grid, "white_round_stone.png"}, {&white_last_grid, "white_last_stone.png"},
+        {&pyosik_a_grid, "A_pyosik.png"}, {&pyosik_b_grid, "B_pyosik.png"}, {&pyosik_c_grid, "C_pyosik.png"},
+        {&pyosik_d_grid, "D_pyosik.png"}, {&pyosik_e_grid, "E_pyosik.png"},
+    };
+    for (int r = 0; r <= 18; ++r)
+        for (int c = 0; c <= 18; ++c) {
+            const engine::Vec2 at = point_position(r, c);
+            for (const auto& [grid, file] : layers) (*grid)[r][c] = point_sprite(badukpan_sprite, file, at, kStoneScale);
+            cross_grid[r][c] = point_sprite(badukpan_sprite, "cross.png", at, 1);
+        }
+}
+
+void Solve::set_question() {
+    try {
+        for (const std::string& entry : question_data) {
+            const auto stone = read_stone_entry(entry);
+            if (!stone) continue;
+            Grid* grid = nullptr;
+            if (stone->kind == "black") grid = &black_stone_grid;
+            else if (stone->kind == "white") grid = &white_stone_grid;
+            else if (stone->kind == "semo" && stone->colour == "black") grid = &black_semo_grid;
+            else if (stone->kind == "semo" && stone->colour == "white") grid = &white_semo_grid;
+            else if (stone->kind == "round" && stone->colour == "black") grid = &black_round_grid;
+            else if (stone->kind == "round" && stone->colour == "white") grid = &white_round_grid;
+            if (!grid) continue;
+            engine::Sprite* sprite = (*grid)[stone->point.row][stone->point.column];
+            sprite->setVisible(true);
+            sprite->setTag(-1);
+        }
+        Grid* const marks[] = {&pyosik_a_grid, &pyosik_b_grid, &pyosik_c_grid, &pyosik_d_grid, &pyosik_e_grid};
+        for (const std::string& entry : pyosik_data) {
+            const auto mark = read_mark_entry(entry);
+            if (!mark || mark->letter.size() != 1 || mark->letter[0] < 'a' || mark->letter[0] > 'e') continue;
+            engine::Sprite* sprite = (*marks[mark->letter[0] - 'a'])[mark->point.row][mark->point.column];
+            sprite->setVisible(true);
+            sprite->setTag(-1);
+        }
+    } catch (const std::exception& e) {
+        engine::showMessageBox(e.what(), "set_question()");
+    }
+}

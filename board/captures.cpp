@@ -1,0 +1,87 @@
+// Captures and move legality: removal of the groups left without liberty, the enclosure test,
+// and the three-step check that every placed stone goes through.
+#include "app/data_singleton.h"
+#include "board/board_texts.h"
+#include "board/board_window.h"
+#include "board/colour_side.h"
+#include "catalogue/text.h"
+#include "engine/audio.h"
+
+namespace {
+
+constexpr int kAnswerReplayMode = 12005;
+
+// Removes the groups of `victim` without liberty from the board, after a stone of the other
+// colour has been placed on the touched point.
+std::string clear_groups(Solve& s, int victim) {
+    const ColourSide side = colour_side(s, victim);
+    const ColourSide mover = colour_side(s, other_colour(victim));
+    (*mover.stones[0])[s.touched_row][s.touched_col]->setOpacity(255);
+
+    const bool fail_shown = s.fail_panel && s.fail_panel->isVisible();
+    if (DataSingleton::getInstance()->show_mode != kAnswerReplayMode && !fail_shown)
+        engine::audio().playEffect("sound/chaksu_sound.mp3", 1, 0, 1);
+
+    std::vector<std::string> removed;
+    for (const std::string& group : *side.masses) {
+        const std::vector<std::string> members = split(group, '/');
+        bool free = false;
+        for (const std::string& member : members)
+            if (!s.check_round(member)) {
+                free = true;
+                break;
+            }
+        if (free) continue;
+        if (!group.empty()) removed.push_back(group);
+        for (const std::string& member : members) {
+            const auto p = text_point(member);
+            if (!p || !on_board(p->row, p->column)) continue;
+            for (Solve::Grid* grid : side.stones) (*grid)[p->row][p->column]->setVisible(false);
+            (*side.last)[p->row][p->column]->setVisible(false);
+        }
+    }
+    s.last_captured = join("/", removed);
+    return s.last_captured;
+}
+
+// Each neighbour off the board or holding a plain stone of `encloser`.
+bool enclosed_by_plain(const Solve& s, int encloser, int row, int column) {
+    const Solve::Grid& plain = encloser == 1 ? s.black_stone_grid : s.white_stone_grid;
+    const int neighbours[4][2] = {{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}};
+    for (const auto& [r, c] : neighbours)
+        if (on_board(r, c) && !shows(plain[r][c])) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string Solve::clear_white_mass() { return clear_groups(*this, 2); }
+std::string Solve::clear_black_mass() { return clear_groups(*this, 1); }
+
+bool Solve::check_white_hogu(int row, int column) { return enclosed_by_plain(*this, 2, row, column); }
+bool Solve::check_black_hogu(int row, int column) { return enclosed_by_plain(*this, 1, row, column); }
+
+const char* Solve::check_legality(int row, int column) {
+    const bool black = color_to_play == 1;
+    // A move that leaves an opponent group without liberty captures, and is allowed whatever its
+    // own liberties; so is any move while the opponent has no stone.
+    if (black)
+        get_white_mass();
+    else
+        get_black_mass();
+    const bool captures_or_no_opponent = black ? check_white_mass() : check_black_mass();
+    if (!captures_or_no_opponent) {
+        if (black)
+            get_black_mass();
+        else
+            get_white_mass();
+        if (black ? check_black_mass() : check_white_mass()) return black ? "NO WAY BLACK!" : "NO WAY WHITE!";
+    }
+    if (black) {
+        if (!check_white_mass2() && check_white_hogu(row, column)) return "NO Hogu WAY!";
+    } else {
+        get_black_mass();
+        if (!check_black_mass2() && check_black_hogu(row, column)) return "NO Hogu WAY!";
+    }
+    return nullptr;
+}

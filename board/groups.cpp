@@ -1,0 +1,196 @@
+// Groups and liberties: the liberty test of one point and the row-by-row scan that rebuilds the
+// group list of one colour from the board, with the two questions asked of that list.
+#include "board/board_texts.h"
+#include "board/board_window.h"
+#include "board/colour_side.h"
+#include "catalogue/text.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// A group met by a run through k of the run's stones is repeated k times in the merged text, and
+// a merged text met again repeats again: a solid wall of stones would grow its text exponentially
+// with the rows. Past this size a merge takes each group once; the members stay the same, only
+// their repetition stops, and no whole board of keys comes near it.
+constexpr std::size_t kMergedTextLimit = 16 * 1024;
+
+// Which entry of the group list holds the stones of each point. It answers the scan's question
+// "which entries hold a stone directly above the run" exactly as a search of the entry texts
+// would, without searching every text for every stone.
+class GroupIndex {
+public:
+    GroupIndex() {
+        for (auto& row : holder_) row.fill(-1);
+    }
+
+    // The index of the entries as they stand in `masses`.
+    static GroupIndex of(const Solve::Texts& masses) {
+        GroupIndex index;
+        for (std::size_t e = 0; e < masses.size(); ++e)
+            for (const std::string& member : split(masses[e], '/'))
+                if (auto p = text_point(member); p && on_board(p->row, p->column))
+                    index.place(p->row, p->column, static_cast<int>(e));
+        return index;
+    }
+
+    int holderOf(int row, int column) {
+        if (!on_board(row, column)) return -1;
+        int e = holder_[row][column];
+        if (e < 0) return -1;
+        while (forward_[e] != e) e = forward_[e];
+        holder_[row][column] = e;
+        return e;
+    }
+
+    void place(int row, int column, int entry) {
+        grow(entry);
+        holder_[row][column] = entry;
+    }
+
+    void merged(int from, int into) {
+        grow(std::max(from, into));
+        forward_[from] = into;
+    }
+
+private:
+    void grow(int entry) {
+        while (static_cast<int>(forward_.size()) <= entry) forward_.push_back(static_cast<int>(forward_.size()));
+    }
+
+    std::array<std::array<int, 19>, 19> holder_;
+    std::vector<int> forward_;
+};
+
+// Appends the stones of the colour on (row, column) to the open run, one per visible kind.
+void extend_run(const ColourSide& side, int row, int column) {
+    for (int kind = 0; kind < 3; ++kind)
+        if (shows((*side.stones[kind])[row][column])) {
+            side.run->push_back(member_key(side.colour, static_cast<StoneKind>(kind), row, column));
+            side.run_above->push_back(point_key(row - 1, column));
+        }
+}
+
+// Closes the open run: merges it with every group that holds a stone directly above one of its
+// stones, or makes it a group of its own.
+void close_run(const ColourSide& side, GroupIndex& index) {
+    Solve::Texts& masses = *side.masses;
+    const std::string run_text = join("/", *side.run);
+    const int entry = static_cast<int>(masses.size());
+
+    std::vector<BoardPoint> run_points;
+    std::vector<int> recorded;  // one element per stone above that an entry holds
+    for (const std::string& above : *side.run_above) {
+        const auto p = text_point(above);
+        if (!p) continue;
+        run_points.push_back({p->row + 1, p->column});
+        if (const int holder = index.holderOf(p->row, p->column); holder >= 0) recorded.push_back(holder);
+    }
+    // Entries are recorded in list order, each once per stone above it.
+    std::stable_sort(recorded.begin(), recorded.end());
+
+    std::string text;
+    if (!recorded.empty()) {
+        std::size_t size = run_text.size();
+        for (const int e : recorded) size += masses[e].size() + 1;
+        if (size > kMergedTextLimit) recorded.erase(std::unique(recorded.begin(), recorded.end()), recorded.end());
+        std::vector<std::string> parts;
+        for (const int e : recorded) parts.push_back(masses[e]);
+        parts.push_back(run_text);
+        text = join("/", parts);
+        for (const int e : recorded) {
+            masses[e].clear();
+            index.merged(e, entry);
+        }
+    } else {
+        text = run_text;
+    }
+    masses.push_back(std::move(text));
+    for (const BoardPoint& p : run_points) index.place(p.row, p.column, entry);
+}
+
+void scan_step(const ColourSide& side, GroupIndex& index, int row, int column) {
+    const bool last_point = row == 18 && column == 18;
+    bool continuing = false;
+    if (column > 0 && !side.run->empty())
+        for (int kind = 0; kind < 3 && !continuing; ++kind)
+            continuing = inArray(member_key(side.colour, static_cast<StoneKind>(kind), row, column - 1), *side.run);
+    if (continuing) {
+        extend_run(side, row, column);
+        if (!last_point) return;
+    }
+    if (!side.run->empty()) close_run(side, index);
+    side.run->clear();
+    side.run_above->clear();
+    extend_run(side, row, column);
+}
+
+void rebuild_groups(const ColourSide& side) {
+    side.masses->clear();
+    side.run_above->clear();
+    side.run->clear();
+    GroupIndex index;
+    for (int r = 0; r <= 18; ++r)
+        for (int c = 0; c <= 18; ++c) scan_step(side, index, r, c);
+    // The repeated last step closes a run that the first one at (18, 18) started.
+    scan_step(side, index, 18, 18);
+    Solve::Texts& masses = *side.masses;
+    if (masses.size() >= 2 && masses[masses.size() - 2].find(masses.back()) != std::string::npos)
+        masses.back().clear();
+}
+
+bool without_liberty(Solve& s, const std::string& group) {
+    for (const std::string& member : split(group, '/'))
+        if (!s.check_round(member)) return false;
+    return true;
+}
+
+bool some_group_without_liberty(Solve& s, const Solve::Texts& masses) {
+    for (const std::string& group : masses)
+        if (!group.empty() && without_liberty(s, group)) return true;
+    return false;
+}
+
+// True also when the list holds no group at all.
+bool no_group_or_one_without_liberty(Solve& s, const Solve::Texts& masses) {
+    bool none = true;
+    for (const std::string& group : masses) {
+        if (group.empty()) continue;
+        if (without_liberty(s, group)) return true;
+        none = false;
+    }
+    return none;
+}
+
+}  // namespace
+
+bool Solve::check_round(const std::string& key) {
+    if (key.empty()) return false;
+    const auto p = text_point(key);
+    if (!p) return false;
+    const int neighbours[4][2] = {{p->row - 1, p->column}, {p->row + 1, p->column}, {p->row, p->column - 1},
+                                  {p->row, p->column + 1}};
+    for (const auto& [r, c] : neighbours)
+        if (on_board(r, c) && !occupied(*this, r, c)) return false;
+    return true;
+}
+
+void Solve::get_white_mass() { rebuild_groups(colour_side(*this, 2)); }
+void Solve::get_black_mass() { rebuild_groups(colour_side(*this, 1)); }
+
+void Solve::get_white_mass_sub(int row, int column) {
+    GroupIndex index = GroupIndex::of(white_masses);
+    scan_step(colour_side(*this, 2), index, row, column);
+}
+
+void Solve::get_black_mass_sub(int row, int column) {
+    GroupIndex index = GroupIndex::of(black_masses);
+    scan_step(colour_side(*this, 1), index, row, column);
+}
+
+bool Solve::check_white_mass() { return no_group_or_one_without_liberty(*this, white_masses); }
+bool Solve::check_black_mass() { return no_group_or_one_without_liberty(*this, black_masses); }
+bool Solve::check_white_mass2() { return some_group_without_liberty(*this, white_masses); }
+bool Solve::check_black_mass2() { return some_group_without_liberty(*this, black_masses); }

@@ -1,0 +1,146 @@
+// Move input: from a touch on the board to a placed stone, its marker slide and capture, its
+// number in free placement, and the hand-over to judging or to the program's reply.
+#include "board/answer_lines.h"
+#include "board/board_texts.h"
+#include "board/board_window.h"
+#include "board/colour_side.h"
+#include "catalogue/text.h"
+#include "engine/action.h"
+#include "engine/label.h"
+#include "engine/message_box.h"
+
+namespace {
+
+// Touches outside this band of the window (design y) never reach the board.
+constexpr float kBandBottom = 234;
+constexpr float kBandTop = 722;
+
+void hide_marks(Solve& s, int row, int column) {
+    for (Solve::Grid* grid : {&s.pyosik_a_grid, &s.pyosik_b_grid, &s.pyosik_c_grid, &s.pyosik_d_grid, &s.pyosik_e_grid})
+        (*grid)[row][column]->setVisible(false);
+}
+
+}  // namespace
+
+void Solve::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+    for (const engine::Touch* t : touches) {
+        if (t->location.y <= kBandBottom || t->location.y >= kBandTop) continue;
+        const engine::Vec2 p = badukpan_sprite->convertToNodeSpace(t->location);
+        for (int r = 0; r <= 18; ++r)
+            for (int c = 0; c <= 18; ++c)
+                if (cross_grid[r][c]->getBoundingBox().contains(p)) {
+                    touch(r, c, color_to_play);
+                    return;
+                }
+    }
+}
+
+void Solve::onTouchesMoved(const std::vector<engine::Touch*>&) {}
+void Solve::onTouchesEnded(const std::vector<engine::Touch*>&) {}
+
+int Solve::touch(int row, int column, int color) {
+    if (attempt_over == 1) return 0;
+    for (const std::string& entry : pyosik_data)
+        if (const auto mark = read_mark_entry(entry)) hide_marks(*this, mark->point.row, mark->point.column);
+    white_x_stone->setVisible(false);
+    black_x_stone->setVisible(false);
+    // Answer lines come from the server: a move off the board is no point to play.
+    if (!on_board(row, column) || occupied(*this, row, column)) return 0;
+    // The store keeps positions 0 to 499: a full store takes no further stone.
+    if (free_play == 1 && move_number >= SnapshotStore::kCount - 1) return 0;
+
+    (color == 1 ? black_stone_grid : white_stone_grid)[row][column]->setVisible(true);
+    touchDispatch().setEnabled(false);
+    touched_row = row;
+    touched_col = column;
+
+    if (const char* refusal = check_legality(row, column)) {
+        engine::showMessageBox(refusal, "Alert");
+        black_stone_grid[row][column]->setVisible(false);
+        white_stone_grid[row][column]->setVisible(false);
+        touchDispatch().setEnabled(true);
+        return 0;
+    }
+
+    const int mover = color_to_play == 1 ? 1 : 2;
+    const ColourSide own = colour_side(*this, mover);
+    engine::Sprite* stone = (*own.stones[0])[row][column];
+    if (free_play == 1) {
+        if (mover == 1)
+            clear_white_mass();
+        else
+            clear_black_mass();
+        numbering(row, column, move_number + 1, mover);
+        stone->setTag(move_number + 1);
+        ++move_number;
+        take_picture();
+        set_picture(move_number);
+        touchDispatch().setEnabled(true);
+    } else {
+        played_moves.push_back(point_key(row, column) + (mover == 1 ? "_black" : "_white"));
+        // The stone counts for the rules at once but shows when its marker has slid onto it.
+        stone->setOpacity(0);
+        engine::Sprite* marker = (*own.last)[row][column];
+        marker->setVisible(true);
+        marker->setPosition(-50, 600);
+        marker->setGlobalZOrder(static_cast<float>(marker_z++));
+        marker->runAction(engine::sequence(engine::moveTo(0.1f, point_position(row, column)), engine::callFunc([this, mover] {
+                                               if (mover == 1)
+                                                   clear_white_mass();
+                                               else
+                                                   clear_black_mass();
+                                           })));
+    }
+
+    color_to_play = color_to_play == 2 ? 1 : 2;
+    if (free_play == 1) {
+        ++line_move_count;
+        return 0;
+    }
+    if (check_lastsu())
+        scheduleOnce([this](float dt) { delay_human_move(dt); }, 0.7f, "delay_human_move");
+    else
+        scheduleOnce([this](float dt) { delay_com_move(dt); }, 0.7f, "delay_com_move");
+    return 1;
+}
+
+bool Solve::check_lastsu() {
+    for (std::size_t i = 0; i < answer_lines.size(); ++i) {
+        const std::vector<std::string> tokens = split(answer_lines[i], ',');
+        if (!line_follows_attempt(*this, tokens)) continue;
+        matched_line = static_cast<std::int32_t>(i);
+        return tokens.size() <= static_cast<std::size_t>(line_move_count) + 1;
+    }
+    return false;
+}
+
+void Solve::numbering(int row, int column, int number, int color) {
+    engine::Sprite* stone = (color == 2 ? white_stone_grid : black_stone_grid)[row][column];
+    stone->removeAllChildren();
+    // Setup stones (tag -1) carry no number.
+    if (number < 1) return;
+    auto* label = engine::Label::createWithTTF(std::to_string(number), "fonts/bongothic_bold.ttf", 30);
+    if (number == move_number)
+        label->setTextColor({255, 0, 0, 255});
+    else if (color == 2)
+        label->setTextColor({0, 0, 0, 255});
+    else
+        label->setTextColor({255, 255, 255, 255});
+    label->setGlobalZOrder(999999);
+    const engine::Size size = stone->getContentSize();
+    label->setPosition(size.width / 2, size.height / 2);
+    stone->setTag(number);
+    stone->addChild(label);
+}
+
+void Solve::white_last_stone_show(float) {
+    white_stone_grid[reply_row][reply_col]->setVisible(true);
+    white_stone_grid[reply_row][reply_col]->setOpacity(255);
+    touchDispatch().setEnabled(true);
+}
+
+void Solve::black_last_stone_show(float) {
+    black_stone_grid[reply_row][reply_col]->setVisible(true);
+    black_stone_grid[reply_row][reply_col]->setOpacity(255);
+    touchDispatch().setEnabled(true);
+}

@@ -1,0 +1,64 @@
+// Putting the problem back to its start without leaving the scene: the full restart behind the
+// reload and end buttons, and the quieter reset after a false or half answer.
+#include "app/data_singleton.h"
+#include "board/colour_side.h"
+#include "engine/action.h"
+#include "engine/label.h"
+
+namespace {
+
+void hide_all(Solve::Grid& grid) {
+    for (auto& row : grid)
+        for (engine::Sprite* sprite : row) sprite->setVisible(false);
+}
+
+void hide_marks(Solve& s) {
+    for (Solve::Grid* grid : {&s.pyosik_a_grid, &s.pyosik_b_grid, &s.pyosik_c_grid, &s.pyosik_d_grid, &s.pyosik_e_grid})
+        hide_all(*grid);
+}
+
+// The message lines of the message panel; its button stays.
+void remove_message_lines(Solve& s) {
+    const std::vector<engine::Node*> children = s.msg_panel->getChildren();
+    for (engine::Node* child : children)
+        if (dynamic_cast<engine::Label*>(child)) s.msg_panel->removeChild(child);
+}
+
+}  // namespace
+
+void Solve::chogihwa() {
+    attempt_over = 0;
+    move_number = 0;
+    set_picture(0);
+    white_x_stone->setVisible(false);
+    black_x_stone->setVisible(false);
+    hide_marks(*this);
+    remove_message_lines(*this);
+    msg_panel->runAction(engine::moveTo(0.2f, {visible_size.width / 2, visible_size.height / 2 + 1000}));
+    set_Enabled_btn(true);
+    next_btn->setVisible(false);
+    free_play = 0;
+    played_moves.clear();
+    practice_btn->setVisible(true);
+    for (engine::Menu* button : {end_btn, left_btn, right_btn, left2_btn, right2_btn}) button->setVisible(false);
+    line_move_count = 0;
+    color_to_play = first_color;
+}
+
+void Solve::resetQuestion() {
+    line_move_count = 0;
+    played_moves.clear();
+    first_color = color_to_play = DataSingleton::getInstance()->cur_QuestionOrd == "white" ? 2 : 1;
+    for (Grid* grid : {&black_stone_grid, &white_stone_grid, &black_last_grid, &white_last_grid}) hide_all(*grid);
+    hide_marks(*this);
+    remove_message_lines(*this);
+    set_question();
+    const engine::Vec2 parked{visible_size.width / 2 - 500, visible_size.height / 2};
+    for (engine::Sprite* panel : {fail_panel, half_panel}) {
+        panel->setPosition(parked);
+        panel->setVisible(false);
+    }
+    white_x_stone->setVisible(false);
+    black_x_stone->setVisible(false);
+    touchDispatch().setEnabled(true);
+}

@@ -1,0 +1,106 @@
+// Snapshots of free placement: recording the board window, drawing a snapshot back, finding the
+// end of the stored sequence and stepping through it.
+#include "board/board_window.h"
+#include "board/colour_side.h"
+#include "engine/action.h"
+
+namespace {
+
+struct CellLayer {
+    Solve::Grid Solve::*grid;
+    CellKind kind;
+};
+
+// The order in which a point's cell is read from the board: the first visible stone wins.
+constexpr CellLayer kCellLayers[] = {
+    {&Solve::black_stone_grid, CellKind::Black}, {&Solve::black_semo_grid, CellKind::BlackSemo},
+    {&Solve::black_round_grid, CellKind::BlackRound}, {&Solve::white_stone_grid, CellKind::White},
+    {&Solve::white_semo_grid, CellKind::WhiteSemo}, {&Solve::white_round_grid, CellKind::WhiteRound},
+};
+
+bool is_black(CellKind kind) { return kind == CellKind::Black || kind == CellKind::BlackSemo || kind == CellKind::BlackRound; }
+
+bool in_store(int index) { return index >= 0 && index < SnapshotStore::kCount; }
+
+}  // namespace
+
+void Solve::take_picture() {
+    if (!in_store(move_number)) return;
+    const BoardWindow w = board_window(location);
+    for (int r = w.firstRow; r <= w.lastRow; ++r)
+        for (int c = w.firstColumn; c <= w.lastColumn; ++c) {
+            CellKind kind = CellKind::Empty;
+            for (const CellLayer& layer : kCellLayers)
+                if (shows((this->*layer.grid)[r][c])) {
+                    kind = layer.kind;
+                    break;
+                }
+            // The number is that of the plain stone of the colour, whichever kind stands there.
+            const int number = kind == CellKind::Empty ? 0
+                               : is_black(kind)        ? black_stone_grid[r][c]->getTag()
+                                                       : white_stone_grid[r][c]->getTag();
+            snapshots.setCell(move_number, r, c, kind, number);
+        }
+    // A stone placed after stepping back drops the positions that followed.
+    const int end = get_last_array_index();
+    for (int i = move_number + 1; i <= end && i < SnapshotStore::kCount; ++i) snapshots.clear(i);
+}
+
+void Solve::set_picture(int k) {
+    if (!in_store(k)) return;
+    const BoardWindow w = board_window(location);
+    for (int r = w.clearFirstRow; r <= 18; ++r)
+        for (int c = w.clearFirstColumn; c <= 18; ++c) {
+            for (const CellLayer& layer : kCellLayers) (this->*layer.grid)[r][c]->setVisible(false);
+            black_last_grid[r][c]->setVisible(false);
+            white_last_grid[r][c]->setVisible(false);
+            black_stone_grid[r][c]->removeAllChildren();
+            white_stone_grid[r][c]->removeAllChildren();
+        }
+    for (int r = w.firstRow; r <= w.lastRow; ++r)
+        for (int c = w.firstColumn; c <= w.lastColumn; ++c) {
+            const CellKind kind = snapshots.kind(k, r, c);
+            if (kind == CellKind::Empty) continue;
+            for (const CellLayer& layer : kCellLayers)
+                if (layer.kind == kind) (this->*layer.grid)[r][c]->setVisible(true);
+            if (kind == CellKind::Black) numbering(r, c, snapshots.number(k, r, c), 1);
+            if (kind == CellKind::White) numbering(r, c, snapshots.number(k, r, c), 2);
+        }
+}
+
+int Solve::get_last_array_index() { return snapshots.firstEmpty(); }
+
+int Solve::history_action(int action) {
+    switch (action) {
+    case 7:
+        if (move_number <= 0) return 0;
+        --move_number;
+        break;
+    case 8:
+        // Also stops where the stored sequence ends early (a window without stones).
+        if (move_number >= get_last_array_index() - 1) return 0;
+        ++move_number;
+        break;
+    case 9:
+        move_number = 0;
+        set_picture(0);
+        color_to_play = first_color;
+        return 1;
+    case 10:
+        // An empty snapshot 0 leaves nothing stored: the end is the start.
+        move_number = std::max(0, get_last_array_index() - 1);
+        set_picture(move_number);
+        color_to_play = move_number % 2 == 0 ? first_color : other_colour(first_color);
+        return 1;
+    default:
+        return 1;
+    }
+    set_picture(move_number);
+    color_to_play = color_to_play == 1 ? 2 : 1;
+    if (set_chamjo_pyosik_data(move_number)) {
+        msg_panel->setVisible(true);
+        msg_panel->runAction(engine::moveTo(0.1f, {visible_size.width / 2, visible_size.height / 2 + 350}));
+        set_Enabled_btn(false);
+    }
+    return 1;
+}
