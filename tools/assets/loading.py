@@ -164,14 +164,15 @@ def picture(en, ko, stones, marks, last):
     """A 360 x 300 card whose drawing fills only the top 180 pixels, so the
     loading bar below it stays in view."""
     cv = Canvas(360, 300)
-    card = (4, 4, 356, 176)
-    gfx.rounded_shadow(cv, card, 16, blur=4, offset=(0, 3), alpha=150)
+    # The card and its shadow end above row 180 (120 from the bottom).
+    card = (4, 4, 356, 164)
+    gfx.rounded_shadow(cv, card, 16, blur=3, offset=(0, 2.5), alpha=150)
     gfx.rounded(cv, card, 16, fill=(255, 255, 255, 255))
-    gfx.gradient_fill(cv, (5.5, 5.5, 354.5, 174.5), 15, (252, 248, 238), (236, 228, 210))
-    diagram(cv, 16, 16, 148, stones, marks, last)
-    tx, tw = 180, 162
-    gfx.text(cv, (tx, 34), "바둑 격언  ·  GO SAYING", "bold", 11, rgba(TEAL), anchor="ls")
-    y = 62
+    gfx.gradient_fill(cv, (5.5, 5.5, 354.5, 162.5), 15, (252, 248, 238), (236, 228, 210))
+    diagram(cv, 16, 16, 136, stones, marks, last)
+    tx, tw = 170, 172
+    gfx.text(cv, (tx, 32), "바둑 격언  ·  GO SAYING", "bold", 11, rgba(TEAL), anchor="ls")
+    y = 58
     for ln in wrap(en, "bold", 17, tw):
         gfx.text(cv, (tx, y), ln, "bold", 17, rgba(INK), anchor="ls")
         y += 22
