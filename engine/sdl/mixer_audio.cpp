@@ -85,23 +85,18 @@ public:
     }
 
 private:
-    // Failed loads stay cached as null so that they are logged once.
-    Mix_Chunk* effect(const std::string& file) {
-        auto found = effects_.find(file);
-        if (found != effects_.end()) return found->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(assetPath(file).c_str());
-        if (!chunk) log("engine", "cannot load sound " + file + ": " + Mix_GetError(), LogLevel::Error);
-        effects_.emplace(file, chunk);
-        return chunk;
-    }
+    Mix_Chunk* effect(const std::string& file) { return cached(effects_, file, "sound", Mix_LoadWAV); }
+    Mix_Music* music(const std::string& file) { return cached(musics_, file, "music", Mix_LoadMUS); }
 
-    Mix_Music* music(const std::string& file) {
-        auto found = musics_.find(file);
-        if (found != musics_.end()) return found->second;
-        Mix_Music* track = Mix_LoadMUS(assetPath(file).c_str());
-        if (!track) log("engine", "cannot load music " + file + ": " + Mix_GetError(), LogLevel::Error);
-        musics_.emplace(file, track);
-        return track;
+    // Failed loads stay cached as null so that they are logged once.
+    template <typename T, typename Load>
+    static T* cached(std::map<std::string, T*>& cache, const std::string& file, const char* what, Load load) {
+        auto found = cache.find(file);
+        if (found != cache.end()) return found->second;
+        T* loaded = load(assetPath(file).c_str());
+        if (!loaded) log("engine", std::string("cannot load ") + what + " " + file + ": " + Mix_GetError(), LogLevel::Error);
+        cache.emplace(file, loaded);
+        return loaded;
     }
 
     std::unique_ptr<Audio> recorder_;

@@ -46,3 +46,12 @@ std::optional<SdlImage::OpaqueArea> SdlImage::opaqueArea(std::uint8_t alphaCut) 
 }
 
 }  // namespace engine::sdl
+
+namespace engine::sdl {
+
+bool SdlImage::opaque() const {
+    auto area = opaqueArea(254);
+    return area && area->isRectangle && area->bounds.w == surface_->w && area->bounds.h == surface_->h;
+}
+
+}  // namespace engine::sdl

@@ -27,6 +27,8 @@ public:
         bool isRectangle;  // every pixel inside the bounds is above the cut
     };
     std::optional<OpaqueArea> opaqueArea(std::uint8_t alphaCut) const;
+    // No pixel is see-through at all, so drawing needs no blending.
+    bool opaque() const;
 
 private:
     SDL_Surface* surface_;

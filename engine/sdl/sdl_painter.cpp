@@ -12,10 +12,10 @@ namespace engine::sdl {
 
 namespace {
 
-// Texts not drawn for this many frames are let go once the cache has grown past its floor, so
-// that a changing counter does not pile up textures.
-constexpr std::uint64_t kTextFramesKept = 60;
-constexpr std::size_t kTextCacheFloor = 256;
+// Texts and scaled pictures not drawn for this many frames are let go once their cache has grown
+// past its floor, so that a changing counter does not pile up textures.
+constexpr std::uint64_t kFramesKept = 60;
+constexpr std::size_t kCacheFloor = 256;
 
 bool touches(const SDL_FRect& dst, const SDL_Rect& clip) {
     return dst.x < clip.x + clip.w && dst.x + dst.w > clip.x && dst.y < clip.y + clip.h && dst.y + dst.h > clip.y;
@@ -23,18 +23,24 @@ bool touches(const SDL_FRect& dst, const SDL_Rect& clip) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlPainter::~SdlPainter() {
     for (auto& [image, texture] : images_)
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, text] : texts_)
         if (text.texture) SDL_DestroyTexture(text.texture);
+    for (auto& [key, scaled] : scaled_)
+        if (scaled.texture) SDL_DestroyTexture(scaled.texture);
 }
 
 void SdlPainter::beginFrame(Size design) {
     ++frame_;
-    dropStaleTexts();
+    dropStale(texts_);
+    dropStale(scaled_);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     letterbox_ = Letterbox::fit(design, width, height);
@@ -57,7 +63,11 @@ SDL_FRect SdlPainter::outputRect(const Affine& world, Size size, SDL_RendererFli
         if (q.y > p.y) f |= SDL_FLIP_VERTICAL;
         *flip = static_cast<SDL_RendererFlip>(f);
     }
-    return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+    // Whole-pixel edges keep unscaled text and pictures sharp on the GPU and make it agree with
+    // the software renderer, which works in whole pixels anyway.
+    float x0 = std::round(std::min(p.x, q.x)), x1 = std::round(std::max(p.x, q.x));
+    float y0 = std::round(std::min(p.y, q.y)), y1 = std::round(std::max(p.y, q.y));
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 template <typename Draw>
@@ -75,9 +85,10 @@ void SdlPainter::clipped(const SDL_FRect& dst, Draw draw) {
     applyClip();
 }
 
-void SdlPainter::copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererFlip flip, Color4 tint) {
+void SdlPainter::copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererFlip flip, Color4 tint, bool opaque) {
     if (!texture || tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
     clipped(dst, [&] {
+        SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
         if (flip == SDL_FLIP_NONE)
@@ -92,7 +103,13 @@ void SdlPainter::image(const Image& image, const Affine& world, Size size, Color
     if (!sdlImage) return;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_FRect dst = outputRect(world, size, &flip);
-    copy(textureOf(*sdlImage), dst, flip, tint);
+    Size pixels = sdlImage->size();
+    bool scaled = dst.w != pixels.width || dst.h != pixels.height;
+    SDL_Texture* texture = nullptr;
+    if (software_ && scaled && dst.w > 0 && dst.h > 0)
+        texture = scaledTextureOf(*sdlImage, static_cast<int>(dst.w), static_cast<int>(dst.h));
+    // Without a scaled copy SDL scales on every draw: slower, still right.
+    copy(texture ? texture : textureOf(*sdlImage), dst, flip, tint, sdlImage->opaque());
 }
 
 void SdlPainter::text(const std::string& fontFile, float fontSize, const std::string& text, Color4 color,
@@ -101,7 +118,7 @@ void SdlPainter::text(const std::string& fontFile, float fontSize, const std::st
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_FRect dst = outputRect(world, size, &flip);
     if (dst.w <= 0 || dst.h <= 0) return;
-    copy(textTexture(fontFile, fontSize, text), dst, flip, color);
+    copy(textTexture(fontFile, fontSize, text), dst, flip, color, false);
 }
 
 void SdlPainter::rect(const Affine& world, Size size, Color4 color) {
@@ -152,7 +169,6 @@ SDL_Texture* SdlPainter::textureOf(const SdlImage& image) {
     if (found != images_.end()) return found->second;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image.surface());
     if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     } else {
         log("engine", "cannot make a texture of " + image.file() + ": " + SDL_GetError(), LogLevel::Error);
@@ -174,23 +190,39 @@ SDL_Texture* SdlPainter::textTexture(const std::string& fontFile, float fontSize
         if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             texture = SDL_CreateTextureFromSurface(renderer_, glyphs);
             SDL_FreeSurface(glyphs);
-            if (texture) {
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            }
+            if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         }
         if (!texture) log("engine", "cannot render text in " + fontFile + ": " + SDL_GetError(), LogLevel::Warning);
     }
-    texts_.emplace(std::move(key), TextTexture{texture, frame_});
+    texts_.emplace(std::move(key), Kept{texture, frame_});
     return texture;
 }
 
-void SdlPainter::dropStaleTexts() {
-    if (texts_.size() <= kTextCacheFloor) return;
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (it->second.lastUsed + kTextFramesKept < frame_) {
+SDL_Texture* SdlPainter::scaledTextureOf(const SdlImage& image, int width, int height) {
+    ScaledKey key{&image, width, height};
+    auto found = scaled_.find(key);
+    if (found != scaled_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.texture;
+    }
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        if (SDL_SoftStretchLinear(image.surface(), nullptr, resized, nullptr) == 0)
+            texture = SDL_CreateTextureFromSurface(renderer_, resized);
+        SDL_FreeSurface(resized);
+    }
+    if (!texture) log("engine", "cannot scale " + image.file() + ": " + SDL_GetError(), LogLevel::Warning);
+    scaled_.emplace(key, Kept{texture, frame_});
+    return texture;
+}
+
+template <typename Map>
+void SdlPainter::dropStale(Map& kept) {
+    if (kept.size() <= kCacheFloor) return;
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (it->second.lastUsed + kFramesKept < frame_) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
+            it = kept.erase(it);
         } else {
             ++it;
         }

@@ -1,5 +1,7 @@
 // The Painter on an SDL renderer: the one drawing path of the window and of screenshots. It keeps
-// the renderer's textures of images and texts, and the stack of clip regions.
+// the renderer's textures of images and texts, and the stack of clip regions. On the software
+// renderer scaled pictures are scaled once and kept, because SDL scales them again on every
+// draw there, and in full even when only a corner shows.
 #pragma once
 
 #include "engine/painter.h"
@@ -39,9 +41,21 @@ public:
     void endClip() override;
 
 private:
-    struct TextTexture {
+    // A texture that is let go when it has not been drawn for a while.
+    struct Kept {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
+    };
+    struct ScaledKey {
+        const SdlImage* image;
+        int width, height;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const {
+            return std::hash<const void*>()(k.image) ^ (static_cast<std::size_t>(k.width) << 1) ^
+                   (static_cast<std::size_t>(k.height) << 17);
+        }
     };
     struct Clip {
         Region design;                 // what beginClip of a nested clipper intersects with
@@ -49,6 +63,8 @@ private:
     };
 
     SDL_Texture* textureOf(const SdlImage& image);
+    // The picture scaled to width x height once, for the software renderer; null when it fails.
+    SDL_Texture* scaledTextureOf(const SdlImage& image, int width, int height);
     SDL_Texture* textTexture(const std::string& fontFile, float fontSize, const std::string& text);
     // The output rectangle of the node rectangle (0, 0, size) under `world`; flips tell mirrored axes.
     SDL_FRect outputRect(const Affine& world, Size size, SDL_RendererFlip* flip) const;
@@ -57,13 +73,17 @@ private:
     // Runs `draw` once per clip rectangle that `dst` touches.
     template <typename Draw>
     void clipped(const SDL_FRect& dst, Draw draw);
-    void copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererFlip flip, Color4 tint);
-    void dropStaleTexts();
+    // `opaque`: the texture has no see-through pixel, so an untinted-alpha draw can skip blending.
+    void copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererFlip flip, Color4 tint, bool opaque);
+    template <typename Map>
+    void dropStale(Map& kept);
 
     SDL_Renderer* renderer_;
     Letterbox letterbox_;
     std::unordered_map<const SdlImage*, SDL_Texture*> images_;
-    std::unordered_map<std::string, TextTexture> texts_;
+    std::unordered_map<std::string, Kept> texts_;
+    std::unordered_map<ScaledKey, Kept, ScaledKeyHash> scaled_;
+    bool software_ = false;
     std::vector<Clip> clips_;
     std::uint64_t frame_ = 0;
 };

@@ -62,11 +62,30 @@ WindowView::~WindowView() {
     SDL_DestroyWindow(window_);
 }
 
-void WindowView::drawFrame() {
+void WindowView::render() {
     painter_->beginFrame(designResolution());
     drawScenes(*painter_);
     painter_->endFrame();
+}
+
+void WindowView::drawFrame() {
+    render();
     SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* WindowView::drawAndCapture() {
+    render();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Pixels must be read before presenting: afterwards the back buffer's content is undefined.
+    if (picture && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) != 0) {
+        log("engine", std::string("cannot read the window's pixels: ") + SDL_GetError(), LogLevel::Warning);
+        SDL_FreeSurface(picture);
+        picture = nullptr;
+    }
+    SDL_RenderPresent(renderer_);
+    return picture;
 }
 
 Vec2 WindowView::toDesign(int windowX, int windowY) const {

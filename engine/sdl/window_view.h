@@ -23,12 +23,16 @@ public:
 
     // Draws the current frame and shows it.
     void drawFrame();
+    // Draws the current frame, reads it back as an ARGB surface of the output's size (the
+    // caller frees it; null when reading fails) and shows it.
+    SDL_Surface* drawAndCapture();
     // A mouse position (window coordinates) as a design point, origin bottom left.
     Vec2 toDesign(int windowX, int windowY) const;
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    void render();
     WindowView(SDL_Window* window, SDL_Renderer* renderer);
     SDL_Window* window_;
     SDL_Renderer* renderer_;
