@@ -20,8 +20,13 @@ public:
     void setAlphaThreshold(float t) { alphaThreshold_ = t; }
     float getAlphaThreshold() const { return alphaThreshold_; }
     bool clipsChildren() const override { return true; }
+    // A stencil that is also a child leaves with the child.
+    void removeChild(Node* child) override;
+    void removeAllChildren() override;
 
 private:
+    bool ownsStencil() const;
+
     Node* stencil_ = nullptr;
     bool inverted_ = false;
     float alphaThreshold_ = 1;

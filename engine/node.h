@@ -110,9 +110,12 @@ public:
 
 private:
     friend class Scene;
+    friend struct NodeInternals;
+    struct Extras;  // actions, timers and touch listeners: most nodes have none
     void detachFromParent();
 
     Node* parent_ = nullptr;
+    std::unique_ptr<Extras> extras_;
     std::vector<Node*> children_;
     Vec2 position_;
     Vec2 anchor_;
@@ -126,6 +129,8 @@ private:
     bool visible_ = true;
     bool cascadeOpacity_ = false;
     bool ignoreAnchor_ = false;
+    bool isScene_ = false;
+    bool releasePending_ = false;  // detached and queued for destruction after the frame
 };
 
 }  // namespace engine

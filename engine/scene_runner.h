@@ -7,6 +7,7 @@
 #include "engine/geometry.h"
 #include "engine/touch.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@ enum class Slide { FromLeft, FromRight };
 class SceneRunner {
 public:
     static SceneRunner& instance();
+    SceneRunner();
+    ~SceneRunner();  // destroys the scenes and every node still queued
 
     // --- the view ---------------------------------------------------------------------------
     View* view() const { return view_.get(); }
@@ -66,10 +69,37 @@ public:
     void releaseLater(Node* node);
 
 private:
+    friend struct NodeInternals;
+    void applySceneChange(float dt);
+    void destroyReleased();
+    void cancelRelease(Node* node);
+    std::vector<Scene*> tickedScenes() const;
+    void routeToMessageBox(TouchPhase phase, std::vector<Touch>& touches);
+
     std::unique_ptr<View> view_;
     double frameInterval_ = 1.0 / 60;
     double time_ = 0;
     bool loopRunning_ = true;
+
+    std::shared_ptr<Scene> running_;   // during a slide: the incoming scene
+    std::shared_ptr<Scene> outgoing_;  // during a slide: the scene being covered
+    Slide slide_ = Slide::FromRight;
+    double slideSeconds_ = 0;
+    double slideElapsed_ = 0;
+
+    struct PendingChange {
+        std::shared_ptr<Scene> scene;
+        bool animated = false;
+        Slide slide = Slide::FromRight;
+        float seconds = 0;
+    };
+    std::unique_ptr<PendingChange> pending_;
+
+    std::vector<Node*> stepping_;      // nodes with actions or timers, in the order they got them
+    std::vector<Node*> releaseQueue_;
+    std::uint64_t frameNumber_ = 0;
+    bool inFrame_ = false;
+    int okTouchId_ = -1;  // the touch that went down on the message box's OK button
 };
 
 }  // namespace engine

@@ -40,11 +40,22 @@ public:
     // Where the container stands now, as a percentage (may lie outside 0..100 while bouncing).
     float percentVertical() const;
 
+    using Node::addChild;  // the overloads with local order and tag go through the override
     void addChild(Node* child) override;
     void removeAllChildren() override;
+    void removeChild(Node* child) override;  // also the inner container's children
     bool clipsChildren() const override { return true; }
 
 private:
+    float lowestY() const;                   // the container's y with its bottom on the frame's
+    void placeContainer(float y);
+    void scrollContainerTo(float y, float seconds, bool attenuated);
+    void stopScrolling();
+    void beginDrag();
+    void dragBy(float dy);
+    float resisted(float raw) const;
+    void springBack();
+
     Node* inner_;
     std::shared_ptr<TouchListener> listener_;
     Direction direction_ = Direction::Vertical;
@@ -52,6 +63,10 @@ private:
     bool touchEnabled_ = false;
     bool enabled_ = true;
     bool scrollBar_ = true;
+    // A running scroll: container y from, to, over seconds, with easing out when attenuated.
+    float scrollFrom_ = 0, scrollTo_ = 0, scrollSeconds_ = 0, scrollElapsed_ = 0;
+    bool scrollAttenuated_ = false;
+    float dragRaw_ = 0;  // where a drag would put the container without resistance at the ends
 };
 
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
     void draw(Painter& painter, const DrawStep& step) const override;
 
 private:
+    void applyLimit();
+    void measure();
+
     std::string placeholder_;
     std::string fontFile_;
     float fontSize_;

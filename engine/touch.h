@@ -17,6 +17,7 @@
 namespace engine {
 
 class Node;
+class Scene;
 
 struct Touch {
     int id = 0;
@@ -35,7 +36,10 @@ public:
     bool isSwallowTouches() const { return swallow_; }
 
 private:
+    friend class TouchDispatch;
+    friend struct NodeInternals;
     bool swallow_ = false;
+    Node* owner_ = nullptr;  // the node it is tied to, cleared when that node dies
 };
 
 class MultiTouchListener {
@@ -62,25 +66,40 @@ public:
     void removeListener(const std::shared_ptr<MultiTouchListener>& listener);
     void removeListenersOf(const Node* owner);
 
-    void setEnabled(bool on) { enabled_ = on; }
+    void setEnabled(bool on) {
+        if (enabled_ && !on) ++offCount_;
+        enabled_ = on;
+    }
     bool isEnabled() const { return enabled_; }
 
     // Delivers one event of one or more touches, as described above.
     void dispatch(TouchPhase phase, std::vector<Touch>& touches);
 
 private:
-    struct Single {
+    friend class Scene;
+    struct Fixed {
         std::shared_ptr<TouchListener> listener;
-        Node* owner = nullptr;  // null for a fixed priority
-        int fixedPriority = 0;
-        std::vector<int> claimed;  // ids of the touches this listener claimed
+        int priority = 0;
     };
     struct Multi {
         std::shared_ptr<MultiTouchListener> listener;
         int fixedPriority = 0;
     };
-    std::vector<Single> singles_;
+    struct Claim {
+        std::weak_ptr<TouchListener> listener;
+        int touchId = 0;
+        unsigned offCount = 0;  // claims made before the dispatch was last switched off lapse
+    };
+    // The one-by-one listeners in delivery order.
+    std::vector<std::shared_ptr<TouchListener>> orderedSingles() const;
+    void dispatchSingles(TouchPhase phase, std::vector<Touch*>& touches);
+    void dispatchMultis(TouchPhase phase, const std::vector<Touch*>& touches);
+
+    Scene* scene_ = nullptr;  // the scene whose tree holds the node-tied listeners
+    std::vector<Fixed> fixed_;
     std::vector<Multi> multis_;
+    std::vector<Claim> claims_;
+    unsigned offCount_ = 0;
     bool enabled_ = true;
 };
 

@@ -1,0 +1,31 @@
+// A filled rectangle, positioned by its bottom-left corner.
+#include "engine/color_layer.h"
+
+#include "engine/draw_order.h"
+#include "engine/log.h"
+#include "engine/painter.h"
+
+#include <cmath>
+
+namespace engine {
+
+ColorLayer::ColorLayer() { setIgnoreAnchorPointForPosition(true); }
+
+bool ColorLayer::initWithColor(Color4 color, float width, float height) {
+    if (!std::isfinite(width) || !std::isfinite(height) || width < 0 || height < 0) {
+        log("engine", "ColorLayer: unusable size " + std::to_string(width) + " x " + std::to_string(height),
+            LogLevel::Warning);
+        return false;
+    }
+    setColor({color.r, color.g, color.b});
+    setOpacity(color.a);
+    setContentSize({width, height});
+    return true;
+}
+
+void ColorLayer::draw(Painter& painter, const DrawStep& step) const {
+    Color3 c = getColor();
+    painter.rect(step.world, getContentSize(), {c.r, c.g, c.b, step.opacity});
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// Node kinds that take their size from files: sprites from images, labels and text fields from
+// the font; the text field's limit; colour layers; and who owns a clipping node's stencil.
+#include "engine/clipping_node.h"
+#include "engine/color_layer.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/text_field.h"
+#include "tests/engine/engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+const char* const kFont = "fonts/bongothic-Normal.ttf";
+
+}  // namespace
+
+TEST(Widgets, SpriteTakesTheImageSizeAndAMissingImageGivesAnEmptySprite) {
+    std::unique_ptr<Sprite> sprite(Sprite::create(enginetest::fixtureImage(37, 21)));
+    EXPECT_EQ(sprite->getContentSize(), (Size{37, 21}));
+    EXPECT_EQ(sprite->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
+    std::unique_ptr<Sprite> again(Sprite::create(enginetest::fixtureImage(37, 21)));
+    EXPECT_EQ(again->image(), sprite->image());  // one decoded image, shared
+
+    std::unique_ptr<Sprite> missing(Sprite::create("no/such/file.png"));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->getContentSize(), (Size{0, 0}));
+}
+
+TEST(Widgets, LabelIsMeasuredInItsFontAndRemeasuredOnChange) {
+    std::unique_ptr<Label> label(Label::createWithTTF("12", kFont, 25));
+    Size two = label->getContentSize();
+    EXPECT_GT(two.width, 0);
+    EXPECT_GT(two.height, 0);
+    label->setString("12345");
+    EXPECT_GT(label->getContentSize().width, two.width);
+}
+
+TEST(Widgets, TextFieldLimitCountsCharactersNotBytes) {
+    std::unique_ptr<TextField> field(TextField::create("#문제번호 입력", kFont, 30));
+    EXPECT_GT(field->getContentSize().width, 0);  // the placeholder's size while empty
+    field->setMaxLengthEnabled(true);
+    field->setMaxLength(3);
+    struct Case {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"12", "12"}, {"12345", "123"}, {"문제번호", "문제번"}, {"", ""}};
+    for (const Case& c : cases) {
+        field->setString(c.typed);
+        EXPECT_EQ(field->getString(), c.kept) << c.typed;
+    }
+    field->setString("1");
+    field->insertText("문제번");
+    EXPECT_EQ(field->getString(), "1문제");
+    field->deleteBackward();
+    EXPECT_EQ(field->getString(), "1문");
+}
+
+TEST(Widgets, ColorLayerTakesColourAndSizeAndRefusesUnusableSizes) {
+    ColorLayer layer;
+    ASSERT_TRUE(layer.initWithColor({0, 0, 0, 180}, 480, 950));
+    EXPECT_EQ(layer.getOpacity(), 180);
+    EXPECT_EQ(layer.getContentSize(), (Size{480, 950}));
+    layer.setPosition(10, 10);
+    EXPECT_EQ(layer.getBoundingBox().x, 10);
+    EXPECT_FALSE(layer.initWithColor({0, 0, 0, 180}, -1, 950));
+}
+
+TEST(Widgets, ClippingNodeOwnsAStencilInNoTreeAndAChildStencilOnlyAsAChild) {
+    int deaths = 0;
+    {
+        ClippingNode clip(new enginetest::Counted(&deaths));
+        clip.setStencil(new enginetest::Counted(&deaths));  // the first one goes
+        EXPECT_EQ(deaths, 1);
+    }
+    EXPECT_EQ(deaths, 2);
+    {
+        ClippingNode clip(nullptr);
+        auto* stencil = new enginetest::Counted(&deaths);
+        clip.addChild(stencil);
+        clip.setStencil(stencil);
+    }
+    EXPECT_EQ(deaths, 3);  // once, as a child
+    {
+        auto scene = enginetest::showFreshScene();
+        auto* clip = ClippingNode::create();
+        scene->addChild(clip);
+        auto* stencil = new enginetest::Counted(&deaths);
+        clip->addChild(stencil);
+        clip->setStencil(stencil);
+        stencil->removeFromParent();
+        EXPECT_EQ(clip->getStencil(), nullptr);
+        enginetest::frames(1);
+        EXPECT_EQ(deaths, 4);
+        clip->removeFromParent();
+        enginetest::frames(1);
+        EXPECT_EQ(deaths, 4);
+    }
+}
