@@ -1,0 +1,84 @@
+// Field texts. Printing every element dominates building a selection, so the common kinds are
+// written here directly; the unit tests hold them to the printer's output.
+#include "catalogue/field_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The printer's escapes for a string value, as they read once the quotes are gone: an escaped
+// quote leaves its backslash, control characters keep their short or \u00xx escapes.
+void appendStringField(std::string& out, const char* text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    auto plain = [](unsigned char c) { return c >= 32 && c != '"' && c != '\\'; };
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    // Most fields need no escape: find that out with a loop the compiler can vectorise, then copy.
+    const std::size_t length = std::strlen(text);
+    std::size_t escapes = 0;
+    for (std::size_t i = 0; i < length; ++i) escapes += !plain(p[i]);
+    if (escapes == 0) {
+        out.append(text, length);
+        return;
+    }
+    out.reserve(out.size() + length + 5 * escapes);
+    while (*p) {
+        const unsigned char* run = p;
+        while (*p && plain(*p)) ++p;
+        out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+        if (!*p) break;
+        const unsigned char c = *p++;
+        out += '\\';
+        switch (c) {
+            case '"': break;
+            case '\\': out += '\\'; break;
+            case '\b': out += 'b'; break;
+            case '\f': out += 'f'; break;
+            case '\n': out += 'n'; break;
+            case '\r': out += 'r'; break;
+            case '\t': out += 't'; break;
+            default:
+                out += "u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+        }
+    }
+}
+
+// Integral values below 1e15 print as their plain digits under every precision the printer
+// uses; -0 is left to the printer, which writes its sign.
+bool appendIntegralNumber(std::string& out, double d) {
+    if (!(std::fabs(d) < 1e15) || d != std::trunc(d) || (d == 0 && std::signbit(d))) return false;
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(d));
+    out.append(digits, result.ptr);
+    return true;
+}
+
+}  // namespace
+
+std::string printedFieldText(const cJSON* item) {
+    if (!item) return {};
+    char* printed = cJSON_Print(item);
+    if (!printed) return {};
+    std::string out;
+    for (const char* p = printed; *p; ++p)
+        if (*p != '"') out += *p;
+    cJSON_free(printed);
+    return out;
+}
+
+std::string fieldText(const cJSON* item) {
+    if (!item) return {};
+    std::string out;
+    if (cJSON_IsString(item)) {
+        if (item->valuestring) appendStringField(out, item->valuestring);
+        return out;
+    }
+    if (cJSON_IsNumber(item) && appendIntegralNumber(out, item->valuedouble)) return out;
+    if (cJSON_IsTrue(item)) return "true";
+    if (cJSON_IsFalse(item)) return "false";
+    if (cJSON_IsNull(item)) return "null";
+    return printedFieldText(item);
+}
