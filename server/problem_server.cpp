@@ -64,6 +64,8 @@ std::unique_ptr<ProblemServer> ProblemServer::start(std::string documentBytes, s
   // Headers and body go out in separate writes; without this, delayed acknowledgements
   // hold each response back by tens of milliseconds.
   http.set_tcp_nodelay(true);
+  // A client that asks again (a benchmark, a proxy) keeps its connection.
+  http.set_keep_alive_max_count(100);
   // A port that is already taken must be refused, not shared with its owner.
   int listening = -1;
   http.set_socket_options([&listening](socket_t sock) {
