@@ -5,7 +5,7 @@ import math
 import os
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageDraw, ImageFilter, ImageFont, features
 
 # Everything is drawn this many times larger and box-filtered down, which gives
 # clean antialiased edges for shapes and text alike.
@@ -229,16 +229,20 @@ def periodic_noise(h, w, wave_y, wave_x, rng):
 
 
 def save(img, out_dir, name, colors=None):
-    """Write an optimised PNG. With colors, the image is quantised to a palette
-    (used for large textured pictures where it is invisible but saves a lot)."""
+    """Write an optimised PNG. Larger pictures are stored with a palette of 256
+    colours (invisible on these soft images, and a third of the size); colors
+    asks for that on any image."""
     path = os.path.join(out_dir, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    if colors is None and img.size[0] * img.size[1] >= 40000:
+        colors = 256
     if colors:
         if img.mode == "RGBA" and img.getchannel("A").getextrema() == (255, 255):
             img = img.convert("RGB")
         if img.mode == "RGB":
             img = img.quantize(colors=colors, method=Image.MEDIANCUT, dither=Image.FLOYDSTEINBERG)
         else:
-            img = img.quantize(colors=colors, method=Image.FASTOCTREE, dither=Image.FLOYDSTEINBERG)
+            quant = Image.LIBIMAGEQUANT if features.check("libimagequant") else Image.FASTOCTREE
+            img = img.quantize(colors=colors, method=quant, dither=Image.FLOYDSTEINBERG)
     img.save(path, optimize=True)
     return path
