@@ -14,6 +14,9 @@ namespace render_test {
 std::string writePng(const std::string& name, int w, int h, std::uint32_t outside, std::uint32_t inside,
                      SDL_Rect rect);
 
+// A mono 16-bit 22050 Hz WAV of `seconds` of a quiet tone in the test's temporary folder.
+std::string writeWav(const std::string& name, double seconds);
+
 // The ARGB pixel at (x, y) of a surface in SDL_PIXELFORMAT_ARGB8888, y counted from the top.
 std::uint32_t pixel(SDL_Surface* surface, int x, int y);
 
