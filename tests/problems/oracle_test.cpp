@@ -1,4 +1,5 @@
-// The GNU Go oracle: vertices, a confirmed problem, a refuted right move, and the skip quota.
+// The GNU Go oracle: vertices, an engine that fails, a confirmed problem, a refuted right move,
+// and the skip quota.
 #include "oracle.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,12 @@ TEST(Oracle, NamesVerticesTheGtpWay) {
   EXPECT_EQ(gtpVertex({0, 0}), "A19");
   EXPECT_EQ(gtpVertex({18, 18}), "T1");
   EXPECT_EQ(gtpVertex({3, 8}), "J16");  // no column I
+}
+
+TEST(Oracle, RefusesAProgramThatDoesNotSpeakGtp) {
+  std::string error;
+  EXPECT_FALSE(GtpEngine::start("/bin/false", error));
+  EXPECT_EQ(error, "/bin/false does not speak GTP: the engine has stopped");
 }
 
 TEST(Oracle, JudgesRightLines) {

@@ -1,13 +1,16 @@
-// GTP over pipes to a child process, with a time limit per command.
+// GTP over a socket pair to a child process, with a time limit per command.
 #include "gtp_engine.h"
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace problems {
 namespace {
@@ -22,29 +25,23 @@ std::string trim(const std::string& s) {
 }  // namespace
 
 std::unique_ptr<GtpEngine> GtpEngine::start(const std::string& program, std::string& error) {
-  int toChild[2], fromChild[2];
-  if (pipe(toChild) != 0) return error = "cannot make a pipe", nullptr;
-  if (pipe(fromChild) != 0) {
-    close(toChild[0]), close(toChild[1]);
-    return error = "cannot make a pipe", nullptr;
-  }
-  // A dead engine must show up as a failed write, not end this process.
-  signal(SIGPIPE, SIG_IGN);
+  // A socket rather than pipes: writes to an engine that has died fail with an error instead
+  // of raising SIGPIPE in this process.
+  int sv[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) return error = "cannot make a socket pair", nullptr;
   pid_t pid = fork();
   if (pid < 0) {
-    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+    close(sv[0]), close(sv[1]);
     return error = "cannot start a process", nullptr;
   }
   if (pid == 0) {
-    dup2(toChild[0], STDIN_FILENO);
-    dup2(fromChild[1], STDOUT_FILENO);
-    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+    dup2(sv[1], STDIN_FILENO);
+    dup2(sv[1], STDOUT_FILENO);
     execl(program.c_str(), program.c_str(), "--mode", "gtp", static_cast<char*>(nullptr));
     _exit(127);
   }
-  close(toChild[0]);
-  close(fromChild[1]);
-  std::unique_ptr<GtpEngine> engine(new GtpEngine(pid, toChild[1], fromChild[0]));
+  close(sv[1]);
+  std::unique_ptr<GtpEngine> engine(new GtpEngine(pid, sv[0]));
   if (!engine->send("protocol_version", error)) {
     error = program + " does not speak GTP: " + error;
     return nullptr;
@@ -55,29 +52,30 @@ std::unique_ptr<GtpEngine> GtpEngine::start(const std::string& program, std::str
 GtpEngine::~GtpEngine() {
   std::string ignored;
   send("quit", ignored);
-  close(toEngine_);
-  close(fromEngine_);
+  close(socket_);
   int status;
-  if (waitpid(pid_, &status, WNOHANG) == 0) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, &status, 0);
+  for (int i = 0; i < 100; ++i) {
+    if (waitpid(pid_, &status, WNOHANG) != 0) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  kill(pid_, SIGKILL);
+  waitpid(pid_, &status, 0);
 }
 
 std::optional<GtpEngine::Reply> GtpEngine::send(const std::string& command, std::string& error) {
   std::string line = command + "\n";
   for (size_t done = 0; done < line.size();) {
-    ssize_t n = write(toEngine_, line.data() + done, line.size() - done);
+    ssize_t n = ::send(socket_, line.data() + done, line.size() - done, MSG_NOSIGNAL);
     if (n <= 0) return error = "the engine has stopped", std::nullopt;
     done += static_cast<size_t>(n);
   }
   // A response ends with an empty line.
   size_t end;
   while ((end = buffer_.find("\n\n")) == std::string::npos) {
-    pollfd fd{fromEngine_, POLLIN, 0};
+    pollfd fd{socket_, POLLIN, 0};
     if (poll(&fd, 1, kReplyTimeoutMs) <= 0) return error = "no answer to '" + command + "' in time", std::nullopt;
     char chunk[4096];
-    ssize_t n = read(fromEngine_, chunk, sizeof chunk);
+    ssize_t n = recv(socket_, chunk, sizeof chunk, 0);
     if (n <= 0) return error = "the engine has stopped", std::nullopt;
     for (ssize_t i = 0; i < n; ++i)
       if (chunk[i] != '\r') buffer_ += chunk[i];

@@ -1,4 +1,4 @@
-// A Go engine run as a child process and spoken to over GTP through pipes.
+// A Go engine run as a child process and spoken to over GTP through a socket pair.
 #pragma once
 
 #include <memory>
@@ -24,10 +24,9 @@ class GtpEngine {
   std::optional<Reply> send(const std::string& command, std::string& error);
 
  private:
-  GtpEngine(pid_t pid, int in, int out) : pid_(pid), toEngine_(in), fromEngine_(out) {}
+  GtpEngine(pid_t pid, int socket) : pid_(pid), socket_(socket) {}
   pid_t pid_;
-  int toEngine_;
-  int fromEngine_;
+  int socket_;  // the engine's standard input and output
   std::string buffer_;
 };
 

@@ -79,12 +79,12 @@ class Parser {
     eat('[');
     std::string raw;
     while (pos_ < text_.size() && text_[pos_] != ']') {
-      if (text_[pos_] == '\\' && pos_ + 1 < text_.size()) {
-        if (text_[pos_ + 1] == '\n') ++line_;
-        raw += text_[pos_++];
+      // An escaped character travels with its backslash; the conversions resolve it.
+      size_t length = text_[pos_] == '\\' && pos_ + 1 < text_.size() ? 2 : 1;
+      for (size_t i = 0; i < length; ++i, ++pos_) {
+        if (text_[pos_] == '\n') ++line_;
+        raw += text_[pos_];
       }
-      if (text_[pos_] == '\n') ++line_;
-      raw += text_[pos_++];
     }
     if (!eat(']')) return fail("property value not closed by ']'");
     return raw;

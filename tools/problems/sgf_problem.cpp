@@ -154,7 +154,7 @@ void readRoot(const sgf::Node& root, SourceProblem& out) {
   if (const std::string* gm = single(root, "GM"); gm && trim(*gm) != "1") throw SourceError("GM is not 1 (Go)");
   if (const std::string* sz = single(root, "SZ"); sz && trim(*sz) != "19") throw SourceError("SZ is not 19");
   std::string qi = required(root, "QI", "the problem number");
-  if (qi.empty() || qi.size() > 9 || !std::all_of(qi.begin(), qi.end(), ::isdigit) || std::stoi(qi) < 1)
+  if (qi.empty() || qi.size() > 9 || !std::all_of(qi.begin(), qi.end(), [](char c) { return c >= '0' && c <= '9'; }) || std::stoi(qi) < 1)
     throw SourceError("QI '" + qi + "' is not a positive number");
   p.questionIdx = std::stoi(qi);
   std::string level = required(root, "LV", "the level");
