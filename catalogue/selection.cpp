@@ -54,14 +54,13 @@ public:
         else if (tab_ != kTabHistory) level_ = engine::store().getInt(kLevelKey);
     }
 
-    bool accepts(const std::string& questionIdx, const std::string& level) const {
+    bool accepts(const std::string& questionIdx, const cJSON* level) const {
         switch (tab_) {
             case kTabFavorite: return inArray(questionIdx, favourites_);
             case kTabHistory: return solveCount(questionIdx) > 0;
-            default: return leadingInt(level) == level_;
+            default: return leadingInt(fieldText(level)) == level_;
         }
     }
-    bool readsLevel() const { return tab_ != kTabFavorite && tab_ != kTabHistory; }
 
 private:
     std::int32_t tab_;
@@ -109,13 +108,10 @@ void walkProblems(Cursors cursors, const TabFilter& filter, CatalogueColumns& co
             break;
         }
         std::string questionIdx = fieldText(cursors[0]);
-        std::string level = filter.readsLevel() ? fieldText(cursors[kLevelMember]) : std::string();
-        if (filter.accepts(questionIdx, level)) {
+        if (filter.accepts(questionIdx, cursors[kLevelMember])) {
             columns.sel_QuestionIdx.push_back(std::move(questionIdx));
             for (std::size_t k = 1; k < kMembers.size(); ++k)
-                (columns.*kMembers[k].column).push_back(k == kLevelMember && filter.readsLevel()
-                                                            ? std::move(level)
-                                                            : fieldText(cursors[k]));
+                (columns.*kMembers[k].column).push_back(fieldText(cursors[k]));
         }
         for (const cJSON*& cursor : cursors) cursor = cursor->next;
     }

@@ -91,6 +91,12 @@ TEST_F(Selection, FillsTheFifteenColumnsFromTheSameProblem) {
     }
 }
 
+TEST_F(Selection, NumberAndStringQuestionIdxMatchTheSameFavourite) {
+    engine::store().setString(kFavoriteIdxListKey, "12");
+    const CatalogueColumns c = build(problemSet({{"12", "1"}, {"\"12\"", "2"}, {"\"012\"", "2"}}), kTabFavorite);
+    EXPECT_EQ(c.sel_QuestionIdx, (Texts{"12", "12"}));
+}
+
 TEST_F(Selection, SelectedIdxListJoinsTheNumbers) {
     engine::store().setInt(kLevelKey, 3);
     build(problemSet(kSet), kTabList);
