@@ -414,7 +414,7 @@ PANEL_INK = rgba(INK)
 PANEL_SUB = rgba((98, 104, 108))
 
 
-def dialog_panel(w, h, title_ko, title_en, band_h=42):
+def dialog_panel(w, h, title_ko, title_en, band_h=42, ko_px=21, en_px=16):
     """A cream panel with a teal title band; returns the canvas so that each
     dialog adds its own content. Coordinates are from the top-left."""
     cv = Canvas(w, h)
@@ -428,14 +428,14 @@ def dialog_panel(w, h, title_ko, title_en, band_h=42):
     full.paste(band, (0, 0))
     cv.paste(full)
     gfx.rounded(cv, (4.5, band_h, w - 4.5, band_h + 1.2), 0, fill=(30, 60, 62, 255))
-    ko_w = gfx.text_width(title_ko, "bold", 21)
-    en_w = gfx.text_width(title_en, "medium", 16)
+    ko_w = gfx.text_width(title_ko, "bold", ko_px)
+    en_w = gfx.text_width(title_en, "medium", en_px)
     gap = 12
     x0 = w / 2 - (ko_w + gap + en_w) / 2
     # One baseline for both scripts, a little below the band's middle to centre the capitals.
-    base = band_h / 2 + 9
-    gfx.text(cv, (x0, base), title_ko, "bold", 21, rgba(WHITE), anchor="ls")
-    gfx.text(cv, (x0 + ko_w + gap, base), title_en, "medium", 16, rgba(WHITE, 220), anchor="ls")
+    base = band_h / 2 + 2 + ko_px * 0.33
+    gfx.text(cv, (x0, base), title_ko, "bold", ko_px, rgba(WHITE), anchor="ls")
+    gfx.text(cv, (x0 + ko_w + gap, base), title_en, "medium", en_px, rgba(WHITE, 220), anchor="ls")
     return cv
 
 
@@ -467,7 +467,8 @@ def search_panel():
 
 def set_panel():
     w, h = 400, 260
-    cv = dialog_panel(w, h, "소리", "Sound", band_h=38)
+    # The first row sits 60 from the top, so the title band is kept slim.
+    cv = dialog_panel(w, h, "소리", "Sound", band_h=32, ko_px=19, en_px=15)
     for y_up, ko, en in ((200, "효과음", "Effects"), (144, "배경음악", "Music")):
         y = h - y_up
         gfx.text(cv, (30, y + 7), ko, "bold", 20, PANEL_INK, anchor="ls")
@@ -488,7 +489,8 @@ def setlevel_panel():
     for x_mark, ko, en in ((45, "초급", "Beginner"), (160, "중급", "Intermediate"), (275, "고급", "Advanced")):
         x = x_mark + 19
         gfx.text(cv, (x, y - 9), ko, "bold", 19, PANEL_INK, anchor="lm")
-        px = gfx.fit_px(en, "medium", 14, 96)
+        # Up to the next option's radio mark, 115 to the right.
+        px = gfx.fit_px(en, "medium", 14, 76)
         gfx.text(cv, (x, y + 12), en, "medium", px, PANEL_SUB, anchor="lm")
     drawn_button(cv, 200, h - 30, "닫기", "Close")
     return cv.result()
