@@ -79,12 +79,24 @@ def icon_next(cv):
     gfx.stroke(cv, [(52, 34), (69, 50), (52, 66)], 9.0, rgba(WHITE))
 
 
+def circular_arrow(cv, cx, cy, r, width, fill, head=None):
+    """An open circle with an arrow head at its upper right, pointing round the
+    circle: the restart sign."""
+    start, end = -50, 235
+    gfx.arc(cv, cx, cy, r, start, end, width, fill)
+    a = math.radians(start)
+    head = head or width * 1.6
+    px, py = cx + r * math.cos(a), cy + r * math.sin(a)
+    # Away from the arc, along the tangent, and across it along the radius.
+    dx, dy = math.sin(a), -math.cos(a)
+    nx, ny = math.cos(a), math.sin(a)
+    gfx.polygon(cv, [(px + dx * head * 1.1, py + dy * head * 1.1),
+                     (px + nx * head - dx * head * 0.25, py + ny * head - dy * head * 0.25),
+                     (px - nx * head - dx * head * 0.25, py - ny * head - dy * head * 0.25)], fill=fill)
+
+
 def icon_reload(cv):
-    gfx.arc(cv, 50, 50, 19, -60, 230, 7.5, ICON)
-    # Arrow head at the open end of the circle, pointing along it.
-    a = math.radians(-60)
-    x, y = 50 + 19 * math.cos(a), 50 + 19 * math.sin(a)
-    gfx.polygon(cv, [(x - 12, y - 6), (x + 9, y - 9), (x + 2, y + 11)], fill=ICON)
+    circular_arrow(cv, 50, 51, 18, 7.5, ICON)
 
 
 def mini_stone(cv, cx, cy, r, color):
@@ -524,10 +536,7 @@ def result_icon(cv, kind, cx, cy):
         gfx.stroke(cv, [(cx - d, cy - d), (cx + d, cy + d)], 11.0, w)
         gfx.stroke(cv, [(cx - d, cy + d), (cx + d, cy - d)], 11.0, w)
     else:
-        gfx.arc(cv, cx, cy, 22, -50, 235, 8.5, w)
-        a = math.radians(-50)
-        x, y = cx + 22 * math.cos(a), cy + 22 * math.sin(a)
-        gfx.polygon(cv, [(x - 14, y - 7), (x + 11, y - 11), (x + 3, y + 13)], fill=w)
+        circular_arrow(cv, cx, cy + 1, 21, 8.5, w)
 
 
 RESULTS = {
