@@ -152,9 +152,9 @@ class BuildCommand : public ::testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() / ("pellando-build-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    fs::create_directories(dir / "src" / "beginner");
+    fs::create_directories(dir / "src" / "set");
     for (const char* name : {"kill.sgf", "live_markup.sgf", "flip.sgf"})
-      fs::copy_file(fs::path(PROBLEM_FIXTURES) / name, dir / "src" / "beginner" / name);
+      fs::copy_file(fs::path(PROBLEM_FIXTURES) / name, dir / "src" / "set" / name);
   }
   void TearDown() override { fs::remove_all(dir); }
   void write(const fs::path& name, const std::string& text) { std::ofstream(dir / "src" / name) << text; }
@@ -169,13 +169,17 @@ class BuildCommand : public ::testing::Test {
 
 TEST_F(BuildCommand, LeavesOutBadFilesAndWritesTheRest) {
   write("broken.sgf", "(;GM[1]");
-  fs::copy_file(dir / "src" / "beginner" / "kill.sgf", dir / "src" / "zz_again.sgf");
+  fs::create_directories(dir / "src" / "advanced");
+  fs::copy_file(dir / "src" / "set" / "kill.sgf", dir / "src" / "advanced" / "misplaced.sgf");
+  fs::copy_file(dir / "src" / "set" / "kill.sgf", dir / "src" / "zz_again.sgf");
   std::string log;
   EXPECT_EQ(build(false, log), 0) << log;
   EXPECT_NE(log.find("broken.sgf: left out: not valid SGF"), std::string::npos) << log;
-  EXPECT_NE(log.find("zz_again.sgf: left out: QI 7 is already used by beginner/kill.sgf"), std::string::npos) << log;
-  EXPECT_NE(log.find("beginner/flip.sgf: mirrored left to right into the RT corner"), std::string::npos) << log;
-  EXPECT_NE(log.find("built 3 problems from 5 files"), std::string::npos) << log;
+  EXPECT_NE(log.find("zz_again.sgf: left out: QI 7 is already used by set/kill.sgf"), std::string::npos) << log;
+  EXPECT_NE(log.find("set/flip.sgf: mirrored left to right into the RT corner"), std::string::npos) << log;
+  EXPECT_NE(log.find("advanced/misplaced.sgf: left out: LV 3 does not belong in the folder advanced"),
+            std::string::npos) << log;
+  EXPECT_NE(log.find("built 3 problems from 6 files"), std::string::npos) << log;
   EXPECT_EQ(build(true, log), 1) << "a strict build fails on left-out files";
 
   // The game's reader: cJSON, members by name in any letter case, numbers where numbers are due.
@@ -201,7 +205,7 @@ TEST_F(BuildCommand, LeavesOutBadFilesAndWritesTheRest) {
 }
 
 TEST_F(BuildCommand, AnEmptyFolderMakesAnEmptyDocument) {
-  fs::remove_all(dir / "src" / "beginner");
+  fs::remove_all(dir / "src" / "set");
   std::string log;
   EXPECT_EQ(build(true, log), 0) << log;
   EXPECT_EQ(readFile(dir / "out.count"), "0");

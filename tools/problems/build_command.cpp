@@ -43,6 +43,13 @@ std::vector<fs::path> sourceFiles(const fs::path& dir) {
   return files;
 }
 
+// Sources sorted into a level's folder must say that level; other folders say nothing.
+bool levelMatchesFolder(int level, const fs::path& file) {
+  static const std::map<std::string, int> folders = {{"advanced", 1}, {"intermediate", 2}, {"beginner", 3}};
+  auto folder = folders.find(file.parent_path().filename().string());
+  return folder == folders.end() || folder->second == level;
+}
+
 }  // namespace
 
 int buildCommand(const BuildOptions& options, std::ostream& out) {
@@ -61,6 +68,11 @@ int buildCommand(const BuildOptions& options, std::ostream& out) {
     std::string error;
     std::optional<SourceProblem> problem = text ? problemFromSgf(*text, error) : std::nullopt;
     if (!text) error = "cannot be read";
+    if (problem && !levelMatchesFolder(problem->problem.level, file)) {
+      error = "LV " + std::to_string(problem->problem.level) + " does not belong in the folder " +
+              file.parent_path().filename().string();
+      problem.reset();
+    }
     if (problem) {
       auto [it, fresh] = built.try_emplace(problem->problem.questionIdx, encode(problem->problem), file);
       if (!fresh) {
