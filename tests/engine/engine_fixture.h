@@ -26,19 +26,23 @@ struct Counted : engine::Node {
     int* deaths_;
 };
 
-// Replaces whatever runs by a new, empty scene at once; nothing of an earlier test stays shown.
-inline std::shared_ptr<engine::Scene> showFreshScene() {
+// Shows `scene` at once in place of whatever runs; nothing of an earlier test stays shown.
+inline void showNow(const std::shared_ptr<engine::Scene>& scene) {
     auto& runner = engine::SceneRunner::instance();
     while (engine::currentMessageBox()) engine::dismissMessageBox();
     runner.startLoop();
-    auto scene = std::make_shared<engine::Scene>();
-    scene->init();
     if (runner.runningScene()) {
         runner.replaceScene(scene);
         runner.frame(0);
     } else {
         runner.runWithScene(scene);
     }
+}
+
+inline std::shared_ptr<engine::Scene> showFreshScene() {
+    auto scene = std::make_shared<engine::Scene>();
+    scene->init();
+    showNow(scene);
     return scene;
 }
 

@@ -1,0 +1,35 @@
+// What the driver looks up in the running scene: the buttons it can press, the text field it
+// types into, the labels it prints; and how it writes numbers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class MenuItem;
+class Scene;
+class TextField;
+}  // namespace engine
+
+namespace driver {
+
+// Button items a tap could reach: visible in the tree, enabled, in an enabled menu; in drawing
+// order (the last is the top-most).
+std::vector<engine::MenuItem*> pressableItems(const engine::Scene& scene);
+
+// The top-most pressable item with `tag`, or null.
+engine::MenuItem* pressableItem(const engine::Scene& scene, int tag);
+
+// The tags of the pressable items, each once, ascending, joined with ",".
+std::string pressableTags(const engine::Scene& scene);
+
+// The top-most text field visible in the tree, or null.
+engine::TextField* visibleTextField(const engine::Scene& scene);
+
+// "text X Y TEXT" for each label visible in the tree, in drawing order, at its anchor point.
+std::vector<std::string> textLines(const engine::Scene& scene);
+
+// Rounded to 2 decimals, without trailing zeros or dot: 240, 692.8, -0.5.
+std::string formatNumber(double value);
+
+}  // namespace driver
