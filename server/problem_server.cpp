@@ -5,6 +5,7 @@
 #include <cjson/cJSON.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -36,6 +37,8 @@ struct ProblemServer::Impl {
   std::string count;
   size_t problems = 0;
   httplib::Server http;
+  int listeningSocket = -1;
+  std::atomic<bool> acceptLoopEnded{false};
   std::thread thread;
 };
 
@@ -64,14 +67,13 @@ std::unique_ptr<ProblemServer> ProblemServer::start(std::string documentBytes, s
   // Headers and body go out in separate writes; without this, delayed acknowledgements
   // hold each response back by tens of milliseconds.
   http.set_tcp_nodelay(true);
-  // A client that asks again (a benchmark, a proxy) keeps its connection.
+  // Clients that download again reuse their connection rather than reconnect every few requests.
   http.set_keep_alive_max_count(100);
   // A port that is already taken must be refused, not shared with its owner.
-  int listening = -1;
-  http.set_socket_options([&listening](socket_t sock) {
+  http.set_socket_options([state](socket_t sock) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    listening = sock;
+    state->listeningSocket = sock;
   });
   http.Get(kDocumentPath, [state](const httplib::Request& req, httplib::Response& res) {
     bool count = req.has_param("getqsu") && req.get_param_value("getqsu") == "y";
@@ -89,10 +91,17 @@ std::unique_ptr<ProblemServer> ProblemServer::start(std::string documentBytes, s
   }
   // The library listens with a backlog of 5, so a burst of clients connecting at once would
   // have their connections dropped and retried a second later; listening again raises it.
-  if (listening >= 0) ::listen(listening, kBacklog);
-  impl->thread = std::thread([state] { state->http.listen_after_bind(); });
+  if (state->listeningSocket >= 0) ::listen(state->listeningSocket, kBacklog);
+  impl->thread = std::thread([state] {
+    state->http.listen_after_bind();
+    state->acceptLoopEnded = true;
+  });
   // stop() only reaches a server that is already in its accept loop.
-  while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (!http.is_running() && !state->acceptLoopEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (state->acceptLoopEnded) {
+    impl->thread.join();
+    return fail("cannot accept connections on " + host);
+  }
   return std::unique_ptr<ProblemServer>(new ProblemServer(std::move(impl)));
 }
 
