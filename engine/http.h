@@ -21,7 +21,10 @@ class HttpClient {
 public:
     using Completion = std::function<void(HttpClient* client, const HttpResponse& response)>;
     static HttpClient& instance();
-    ~HttpClient();
+    HttpClient();   // a client of its own, with its own worker (tests; the game uses instance())
+    ~HttpClient();  // stops the worker; requests still out are dropped and never complete
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
     // `target` is held until `completion` has run.
     void get(const std::string& url, std::shared_ptr<void> target, Completion completion);
@@ -31,6 +34,10 @@ public:
     void deliverCompletions();
     // Whole-request time-out in seconds (default 30).
     void setTimeout(double seconds);
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> worker_;
 };
 
 }  // namespace engine

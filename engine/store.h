@@ -27,6 +27,10 @@ std::unique_ptr<Store> makeMemoryStore();
 // line saying why, leaves the file untouched and returns a memory store instead.
 std::unique_ptr<Store> openStore(const std::string& path);
 
+// Where the game keeps its store: pellando/store.sqlite under the user's data folder
+// ($XDG_DATA_HOME, else ~/.local/share); empty when the user has no home folder.
+std::string defaultStorePath();
+
 // The process's store. A memory store until one is installed with setStore.
 Store& store();
 void setStore(std::unique_ptr<Store> s);

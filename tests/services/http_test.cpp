@@ -1,0 +1,232 @@
+// The HTTP client against servers on this machine: what answers, refusals, stalls and broken
+// connections become, and that completions run only where and when the main thread asks.
+#include "engine/http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A socket on 127.0.0.1 with a port of its own; it listens (and never accepts) only if asked.
+class RawSocket {
+public:
+    explicit RawSocket(bool listening) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), size);
+        if (listening) listen(fd_, 8);
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+    }
+    ~RawSocket() { close(fd_); }
+    int fd() const { return fd_; }
+    std::string url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    int fd_;
+    int port_;
+};
+
+// Routes are added to `server` first, then start() serves them.
+class LocalServer {
+public:
+    void start() {
+        // Bound and listening when this returns: connections wait until the thread accepts.
+        port_ = server.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~LocalServer() {
+        if (!thread_.joinable()) return;
+        server.stop();
+        thread_.join();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+    httplib::Server server;
+
+private:
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Sends one request and runs completions on this thread until it has been answered.
+std::optional<engine::HttpResponse> fetch(engine::HttpClient& client, const std::string& url) {
+    std::optional<engine::HttpResponse> got;
+    client.get(url, nullptr, [&](engine::HttpClient*, const engine::HttpResponse& r) { got = r; });
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; !got && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(2ms);
+        client.deliverCompletions();
+    }
+    return got;
+}
+
+std::string bytes(const std::vector<char>& body) { return {body.begin(), body.end()}; }
+
+TEST(Http, AnswersBecomeResponsesWithTheBodyByteForByte) {
+    std::string binary;
+    for (int i = 0; i < 512; ++i) binary += static_cast<char>(i % 256);
+    std::string large(3 << 20, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7919 % 251);
+
+    LocalServer local;
+    auto serve = [&](const char* path, int status, std::string body) {
+        local.server.Get(path, [=](const httplib::Request&, httplib::Response& r) {
+            r.status = status;
+            r.set_content(body, "application/octet-stream");
+            if (status == 302) r.set_header("Location", "/text");
+        });
+    };
+    struct Case {
+        const char* path;
+        int status;
+        std::string body;
+        bool succeeded;
+    };
+    const Case cases[] = {
+        {"/text", 200, "1234문제", true},       {"/binary", 200, binary, true}, {"/large", 200, large, true},
+        {"/empty", 204, "", true},              {"/missing", 404, "nope", false}, {"/broken", 500, "oops", false},
+        {"/moved", 302, "elsewhere", false},  // redirects are not followed
+    };
+    for (const Case& c : cases) serve(c.path, c.status, c.body);
+    local.start();
+
+    engine::HttpClient client;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto r = fetch(client, local.url(c.path));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->succeeded, c.succeeded);
+        EXPECT_EQ(r->status, c.status);
+        EXPECT_TRUE(bytes(r->body) == c.body) << "body of " << r->body.size() << " bytes differs";
+        if (c.succeeded) EXPECT_EQ(r->error, "");
+        else EXPECT_NE(r->error.find(std::to_string(c.status)), std::string::npos) << r->error;
+    }
+    EXPECT_EQ(client.inFlight(), 0);
+}
+
+TEST(Http, TransportFailuresFailWithAReason) {
+    RawSocket refusing(false);
+    RawSocket stalled(true);
+    RawSocket breaking(true);
+    // Answers with a promise of 100 bytes, sends 10 and hangs up.
+    std::thread breaker([&] {
+        int connection = accept(breaking.fd(), nullptr, nullptr);
+        char request[4096];
+        (void)!read(connection, request, sizeof request);
+        const char answer[] = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789";
+        (void)!write(connection, answer, sizeof answer - 1);
+        close(connection);
+    });
+
+    engine::HttpClient client;
+    client.setTimeout(0.3);
+    struct Case {
+        const char* name;
+        std::string url;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"refused", refusing.url(), "onnect"}, Case{"stalled", stalled.url(), "timed out"},
+                          Case{"broken", breaking.url(), "remaining"}, Case{"not http", "ftp://127.0.0.1/", "ftp"},
+                          Case{"no address", "", "URL"}}) {
+        SCOPED_TRACE(c.name);
+        auto r = fetch(client, c.url);
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->succeeded);
+        EXPECT_NE(r->error.find(c.reason), std::string::npos) << r->error;
+    }
+    breaker.join();
+}
+
+TEST(Http, CompletionRunsOnlyWhenTheMainThreadAsksAndHoldsItsTargetTillThen) {
+    LocalServer local;
+    std::atomic<bool> answered{false};
+    local.server.Get("/count", [&](const httplib::Request&, httplib::Response& r) {
+        r.set_content("90", "text/plain");
+        answered = true;
+    });
+    local.start();
+    engine::HttpClient client;
+    auto target = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = target;
+    bool ran = false;
+    std::thread::id ranOn;
+    client.get(local.url("/count"), std::move(target), [&](engine::HttpClient* c, const engine::HttpResponse& r) {
+        ran = true;
+        ranOn = std::this_thread::get_id();
+        EXPECT_EQ(c, &client);
+        EXPECT_FALSE(watch.expired());
+        EXPECT_EQ(bytes(r.body), "90");
+    });
+    EXPECT_EQ(client.inFlight(), 1);
+    while (!answered) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(100ms);  // time for the worker to queue the response
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(client.inFlight(), 1);
+
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; !ran && std::chrono::steady_clock::now() < deadline;)
+        client.deliverCompletions();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(client.inFlight(), 0);
+}
+
+TEST(Http, AStalledRequestDoesNotHoldUpAnother) {
+    RawSocket stalled(true);
+    LocalServer local;
+    local.server.Get("/set", [](const httplib::Request&, httplib::Response& r) { r.set_content("{}", "application/json"); });
+    local.start();
+    engine::HttpClient client;
+    bool stalledDone = false;
+    client.get(stalled.url(), nullptr, [&](engine::HttpClient*, const engine::HttpResponse&) { stalledDone = true; });
+    auto r = fetch(client, local.url("/set"));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->succeeded);
+    EXPECT_FALSE(stalledDone);
+    EXPECT_EQ(client.inFlight(), 1);
+}
+
+TEST(Http, ClosingWithRequestsOutstandingDropsThemAndReleasesTheirTargets) {
+    RawSocket stalled(true);
+    auto target = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = target;
+    bool ran = false;
+    {
+        engine::HttpClient client;
+        client.get(stalled.url(), std::move(target), [&](engine::HttpClient*, const engine::HttpResponse&) { ran = true; });
+        std::this_thread::sleep_for(50ms);  // let the worker start the transfer
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(HttpDeathTest, TheProcessExitsCleanlyWithRequestsOutstanding) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    RawSocket stalled(true);
+    EXPECT_EXIT(
+        {
+            engine::HttpClient::instance().get(stalled.url(), std::make_shared<int>(1),
+                                               [](engine::HttpClient*, const engine::HttpResponse&) { std::_Exit(3); });
+            std::this_thread::sleep_for(50ms);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
