@@ -379,7 +379,7 @@ def render_track(spec, rng):
                 loop.add(inst_kalimba(midi_freq(m), dur, rate), t, 0.14)
         elif v == "koto_mel":
             for t, dur, m in melody(1, [0.5, 1, 1.5, 2], rest=0.2):
-                loop.add(inst_pluck(midi_freq(m + 12), dur, rate, bright=0.85), t, 0.2)
+                loop.add(inst_pluck(midi_freq(m + 12), dur, rate, bright=0.6), t, 0.2)
         elif v == "piano_mel":
             for t, dur, m in melody(1, [1, 1, 2, 0.5], rest=0.2):
                 loop.add(inst_pluck(midi_freq(m + 12), dur, rate, bright=0.5), t, 0.22)
@@ -391,7 +391,7 @@ def render_track(spec, rng):
                 loop.add(inst_bell(midi_freq(m), dur, rate), t, 0.09)
 
     x = reverb(loop.buf, rate, 2.4, 0.32, rng)
-    x = one_pole_lowpass(x, 5500, rate)
+    x = one_pole_lowpass(x, 4200, rate)
     x = highpass(x, 40, rate)
     x -= x.mean()
     # Quiet: an even loudness across the ten tracks, with the peaks well below full scale.
