@@ -9,6 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +20,7 @@ namespace {
 
 constexpr int kProblems = 10000;
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string asJsonString(const std::string& text) { return "\"" + text + "\""; }
 
 // One field's text for problem j, shaped like the real data (stones, answer lines, marks).
 std::string field(const std::string& key, int j, int levels) {
@@ -55,7 +58,7 @@ std::string field(const std::string& key, int j, int levels) {
     } else if (key == "AnswerPyosikData") {
         s = point(j) + "_A_좋은 수@" + point(j + 1) + "_B#" + point(j + 2) + "_C_실패";
     }
-    return quoted(s);
+    return asJsonString(s);
 }
 
 std::string problemSet(int levels) {
@@ -93,10 +96,26 @@ void BM_ParseAndDelete(benchmark::State& state) {
     for (auto _ : state) cJSON_Delete(cJSON_Parse(doc.c_str()));
 }
 
-// Arg: the tab. LIST over three levels selects a third; "all" uses a one-level set, so every
-// problem is selected and all fifteen fields are made for each.
-void buildSelectionFor(benchmark::State& state, std::int32_t tab, int levels, bool timeRelease = false) {
-    engine::setStore(engine::makeMemoryStore());
+// Heap bytes a selection holds: the document copy and every column with its texts.
+double heldMegabytes(const CatalogueColumns& c) {
+    std::size_t bytes = c.json_copy.capacity();
+    for (const std::vector<std::string>* column :
+         {&c.sel_QuestionIdx, &c.sel_QuestionData, &c.sel_PyosikData, &c.sel_QuestionOrd, &c.sel_QuestionOrdResult,
+          &c.sel_Subject, &c.sel_Content, &c.sel_Vod, &c.sel_Location, &c.sel_AppBadukpanSize, &c.sel_Level,
+          &c.sel_AnswerData, &c.sel_JungdapYN, &c.sel_JungdapShowYN, &c.sel_AnswerPyosikData}) {
+        bytes += column->capacity() * sizeof(std::string);
+        for (const std::string& text : *column)
+            if (text.capacity() > 15) bytes += text.capacity() + 1;
+    }
+    return static_cast<double>(bytes) / 1e6;
+}
+
+// Builds the selection of `tab` from a set of `levels` levels with the stored level 1: LIST over
+// three levels selects a third, over one level every problem (all fifteen fields made for each).
+// FAVORITE lists every hundredth problem, HISTORY has every tenth solved.
+void buildSelectionFor(benchmark::State& state, std::int32_t tab, int levels, bool timeRelease = false,
+                       std::unique_ptr<engine::Store> store = engine::makeMemoryStore()) {
+    engine::setStore(std::move(store));
     engine::store().setInt(kLevelKey, 1);
     std::string favourites;
     for (int j = 0; j < kProblems; j += 100) favourites += std::to_string(1000 + j) + ";";
@@ -109,15 +128,19 @@ void buildSelectionFor(benchmark::State& state, std::int32_t tab, int levels, bo
     // Each list scene builds into fresh columns and releases them when it ends; that release is
     // timed only where asked for.
     std::size_t selected = 0;
+    double held = 0;
     for (auto _ : state) {
         auto columns = std::make_unique<CatalogueColumns>();
         buildSelection(*columns);
+        state.PauseTiming();
         selected = columns->sel_QuestionIdx.size();
-        if (!timeRelease) state.PauseTiming();
+        held = heldMegabytes(*columns);
+        if (timeRelease) state.ResumeTiming();
         columns.reset();
         if (!timeRelease) state.ResumeTiming();
     }
     state.counters["selected"] = static_cast<double>(selected);
+    state.counters["held_MB"] = held;
 }
 
 void BM_BuildSelection_List(benchmark::State& state) { buildSelectionFor(state, kTabList, 3); }
@@ -128,6 +151,15 @@ void BM_BuildAndReleaseSelection_ListAllSelected(benchmark::State& state) {
 void BM_BuildSelection_Favorite(benchmark::State& state) { buildSelectionFor(state, kTabFavorite, 3); }
 void BM_BuildSelection_History(benchmark::State& state) { buildSelectionFor(state, kTabHistory, 3); }
 
+// HISTORY reads one solve count per problem: here from the durable store, as in the game.
+void BM_BuildSelection_HistorySqlite(benchmark::State& state) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("pellando_selection_bench_" + std::to_string(::getpid()) + ".sqlite");
+    buildSelectionFor(state, kTabHistory, 3, false, engine::openStore(file.string()));
+    engine::setStore(engine::makeMemoryStore());
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
@@ -137,3 +169,4 @@ BENCHMARK(BM_BuildSelection_ListAllSelected)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildAndReleaseSelection_ListAllSelected)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSelection_Favorite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSelection_History)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSelection_HistorySqlite)->Unit(benchmark::kMillisecond);
