@@ -103,6 +103,13 @@ public class BridgeTest {
         check(localPlayerScore() == 0, "collectScore with another signature reads 0");
     }
 
+    static void hostWithoutCreate() throws Exception {
+        broadcast("hidebanner#".getBytes(StandardCharsets.UTF_8));
+        signIn();
+        check(calls().isEmpty(), "without create no instance method is called");
+        check(gpgAvailable(), "static methods are still called");
+    }
+
     static void noHost() {
         broadcast("hidebanner#".getBytes(StandardCharsets.UTF_8));
         signIn();
@@ -115,6 +122,7 @@ public class BridgeTest {
         switch (args[1]) {
             case "full" -> fullHost();
             case "lacking" -> lackingHost();
+            case "nocreate" -> hostWithoutCreate();
             case "none" -> noHost();
             default -> throw new IllegalArgumentException(args[1]);
         }
