@@ -112,6 +112,7 @@ TEST(Builder, RefusesBadSources) {
       {{{"PL[B]", ""}}, "the root has no PL"},
       {{{"TK[kill]", "TK[win]"}}, "TK must be live or kill"},
       {{{"SZ[19]", "SZ[13]"}}, "SZ is not 19"},
+      {{{"SZ[19]", "SZ[19]CA[EUC-KR]"}}, "CA is not UTF-8"},
       {{{"GN[T]", "GN[a;b]"}}, "Subject 'a;b' contains ';'"},
       {{{"GN[T]", "GN[say \"hi\"]"}}, "contains '\"'"},
       {{{"GN[T]", "GN[T]VD[ftp://x]"}}, "is not an http or https link"},

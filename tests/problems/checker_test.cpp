@@ -54,6 +54,8 @@ TEST(Checker, FindsEachKindOfFault) {
       {AppBadukpanSize, "XL", "AppBadukpanSize 'XL' is not L, M, S or X"},
       {Subject, "a\\\\b", "Subject 'a\\\\b' contains '\\'"},
       {Content, "one;two@three", "Content line 'two@three' contains '@'"},
+      {Subject, "\xc8\xe6\xbc\xb1", "is not UTF-8"},
+      {Subject, "\xed\xa0\x80", "is not UTF-8"},
       {Vod, "www.example.com", "Vod 'www.example.com' is not an http or https link"},
       {QuestionData, "2_0_blue", "QuestionData entry '2_0_blue' is malformed"},
       {QuestionData, "", "QuestionData has no stone"},

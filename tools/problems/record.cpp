@@ -125,6 +125,25 @@ auto parseList(std::string_view text, char separator, Parse parse, std::string_v
   return out;
 }
 
+// The game draws texts as UTF-8; a source saved in another encoding must not get through.
+bool validUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    unsigned value = length == 1 ? c : c & (0x7f >> length);
+    for (size_t k = 1; k < length; ++k) {
+      unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xc0) != 0x80) return false;
+      value = (value << 6) | (next & 0x3f);
+    }
+    static constexpr unsigned smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < smallest[length] || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff)) return false;
+    i += length;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string> cut(std::string_view text, char separator) {
@@ -144,6 +163,7 @@ std::optional<std::string> textFault(std::string_view text) {
     if (text.find(c) != std::string_view::npos) return std::string("contains '") + c + "'";
   for (unsigned char c : text)
     if (c < 0x20 || c == 0x7f) return std::string("contains a control character");
+  if (!validUtf8(text)) return std::string("is not UTF-8");
   return std::nullopt;
 }
 

@@ -40,7 +40,7 @@ Decoded decode(const ProblemRecord& record);
 
 // Why a free text (title, content line, link, message line) cannot travel in a field: it holds
 // one of the document's separators, a quote or backslash (the field-text rule would alter
-// them) or a control character. Nothing when it is fine.
+// them) or a control character, or is not UTF-8. Nothing when it is fine.
 std::optional<std::string> textFault(std::string_view text);
 
 // The text cut at every separator, empty pieces kept (an empty text is one empty piece).

@@ -153,6 +153,8 @@ void readRoot(const sgf::Node& root, SourceProblem& out) {
   Problem& p = out.problem;
   if (const std::string* gm = single(root, "GM"); gm && trim(*gm) != "1") throw SourceError("GM is not 1 (Go)");
   if (const std::string* sz = single(root, "SZ"); sz && trim(*sz) != "19") throw SourceError("SZ is not 19");
+  if (const std::string* ca = single(root, "CA"); ca && trim(*ca) != "UTF-8" && trim(*ca) != "utf-8")
+    throw SourceError("CA is not UTF-8; save the file as UTF-8");
   std::string qi = required(root, "QI", "the problem number");
   if (qi.empty() || qi.size() > 9 || !std::all_of(qi.begin(), qi.end(), [](char c) { return c >= '0' && c <= '9'; }) || std::stoi(qi) < 1)
     throw SourceError("QI '" + qi + "' is not a positive number");
