@@ -36,34 +36,41 @@ TextField* typingTarget() {
     return nullptr;
 }
 
+double now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
 class WindowLoop {
 public:
     WindowLoop(Application& app, sdl::WindowView& view) : app_(app), view_(view) {}
 
     int run() {
         auto& runner = SceneRunner::instance();
-        std::uint64_t last = SDL_GetPerformanceCounter();
+        double last = now();
+        double due = last;  // when the next frame should start
         while (!quit_) {
             if (!runner.loopRunning()) {
                 // In the background nothing runs: sleep in the event queue until something happens.
                 SDL_Event event;
                 if (SDL_WaitEvent(&event)) handle(event);
-                last = SDL_GetPerformanceCounter();
+                last = due = now();
                 continue;
             }
             SDL_Event event;
             while (SDL_PollEvent(&event)) handle(event);
             if (quit_ || !runner.loopRunning()) continue;
 
-            std::uint64_t now = SDL_GetPerformanceCounter();
-            double dt = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
-            last = now;
-            runner.frame(static_cast<float>(std::min(dt, kLongestFrame)));
+            double start = now();
+            runner.frame(static_cast<float>(std::min(start - last, kLongestFrame)));
+            last = start;
             view_.drawFrame();
 
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
-            double rest = runner.frameInterval() - spent;
-            if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+            // Deadlines rather than fixed sleeps, so that the rounding of each sleep does not add
+            // up; after a stall the schedule starts afresh instead of rushing to catch up.
+            due += runner.frameInterval();
+            double wait = due - now();
+            if (wait < -runner.frameInterval())
+                due = now();
+            else if (wait > 0.001)
+                SDL_Delay(static_cast<Uint32>(wait * 1000));
         }
         return 0;
     }
