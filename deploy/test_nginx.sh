@@ -30,7 +30,10 @@ for attempt in 1 2 3 4 5; do
   port=$((20000 + RANDOM % 40000))
   port_in_use "$port" && continue
   echo "listen 127.0.0.1:$port;" > "$work/conf/listen.conf"
-  "$nginx_bin" -p "$work" -c conf/nginx.conf -e logs/error.log -g 'daemon off;' &
+  # Workers run as the caller, who can read the build tree (as root, nginx would switch them to
+  # an account that may not even reach it).
+  "$nginx_bin" -p "$work" -c conf/nginx.conf -e logs/error.log \
+    -g "daemon off; user $(id -un) $(id -gn);" 2>>"$work/logs/start.log" &
   nginx_pid=$!
   for _ in $(seq 50); do
     port_in_use "$port" && break
