@@ -222,9 +222,9 @@ def periodic_noise(h, w, wave_y, wave_x, rng):
     fy = np.fft.fftfreq(h)[:, None] * wave_y
     fx = np.fft.fftfreq(w)[None, :] * wave_x
     f2 = fx * fx + fy * fy
-    spec = np.fft.fft2(n) / (1 + f2 * f2 * 16)
-    spec[0, 0] = 0
-    out = np.real(np.fft.ifft2(spec))
+    spectrum = np.fft.fft2(n) / (1 + f2 * f2 * 16)
+    spectrum[0, 0] = 0
+    out = np.real(np.fft.ifft2(spectrum))
     return (out - out.mean()) / (out.std() + 1e-9)
 
 

@@ -53,10 +53,10 @@ def highpass(x, cutoff, rate):
 
 
 def bandpass_noise(n, lo, hi, rate, rng):
-    spec = np.fft.rfft(rng.standard_normal(n))
+    spectrum = np.fft.rfft(rng.standard_normal(n))
     f = np.fft.rfftfreq(n, 1 / rate)
-    spec[(f < lo) | (f > hi)] = 0
-    out = np.fft.irfft(spec, n)
+    spectrum[(f < lo) | (f > hi)] = 0
+    out = np.fft.irfft(spectrum, n)
     return out / (np.max(np.abs(out)) + 1e-9)
 
 
@@ -282,8 +282,8 @@ TRACKS = [
 ]
 
 
-def render_track(spec, rng):
-    name, key, mode, bpm, beats, bars, prog, voices = spec
+def render_track(track, rng):
+    name, key, mode, bpm, beats, bars, prog, voices = track
     rate = MUSIC_RATE
     beat = 60.0 / bpm
     bar = beat * beats
@@ -412,8 +412,8 @@ def make_all(out, rng):
     }
     for name, fn in effects.items():
         write_mp3(fn(rng), FX_RATE, os.path.join(out, "sound", name), 64)
-    for spec in TRACKS:
+    for track in TRACKS:
         # Each track has its own generator, so tuning one leaves the others as they are.
         trng = np.random.default_rng(int(rng.integers(0, 2 ** 31)))
-        x = render_track(spec, trng)
-        write_mp3(x, MUSIC_RATE, os.path.join(out, "sound", "background", spec[0] + ".mp3"), 48)
+        x = render_track(track, trng)
+        write_mp3(x, MUSIC_RATE, os.path.join(out, "sound", "background", track[0] + ".mp3"), 48)
