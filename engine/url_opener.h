@@ -9,4 +9,7 @@ namespace engine {
 
 void openUrl(const std::string& url);
 
+// Headless mode: links are only recorded, no program is started (the driver turns it on).
+void setUrlOpenerHeadless(bool headless);
+
 }  // namespace engine

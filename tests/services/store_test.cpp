@@ -97,7 +97,7 @@ TEST_P(StoreValues, HostileKeysAndValuesComeBackExactly) {
         "a\\b'c\"d`e",
         "문제를 가져오는 중...",
         "line\nbreak\r\ttab",
-        std::string("\x01\x7f\x80\xfe\xff bytes that are not UTF-8 \xc3", 37),
+        "\x01\x7f\x80\xfe\xff bytes that are not UTF-8 \xc3",
         std::string(100000, 'x'),
     };
     for (const std::string& text : texts) {
