@@ -117,8 +117,10 @@ void SdlPainter::text(const std::string& fontFile, float fontSize, const std::st
     if (text.empty() || color.a == 0) return;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_FRect dst = outputRect(world, size, &flip);
-    if (dst.w <= 0 || dst.h <= 0) return;
-    copy(textTexture(fontFile, fontSize, text), dst, flip, color, false);
+    if (dst.w <= 0 || dst.h <= 0 || size.height <= 0) return;
+    // Glyphs are set at the size they appear on the output, so that text stays sharp in a
+    // larger window or on a scaled label; at scale 1 this is the label's own size.
+    copy(textTexture(fontFile, fontSize * dst.h / size.height, text), dst, flip, color, false);
 }
 
 void SdlPainter::rect(const Affine& world, Size size, Color4 color) {
