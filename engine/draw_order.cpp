@@ -74,15 +74,19 @@ private:
     }
 
     // Children by local draw order, ties in insertion order; tells whether the order is below 0.
+    // Hidden children are dropped before sorting when they will not be drawn.
     template <typename Fn>
-    static void forEachChildInOrder(const Node& n, Fn&& fn) {
+    void forEachChildInOrder(const Node& n, Fn&& fn) const {
         const auto& children = n.getChildren();
         auto byZ = [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); };
         if (std::is_sorted(children.begin(), children.end(), byZ)) {
             for (const Node* c : children) fn(*c, c->getLocalZOrder() < 0);
             return;
         }
-        std::vector<Node*> sorted = children;
+        std::vector<const Node*> sorted;
+        sorted.reserve(children.size());
+        for (const Node* c : children)
+            if (includeHidden_ || c->isVisible()) sorted.push_back(c);
         std::stable_sort(sorted.begin(), sorted.end(), byZ);
         for (const Node* c : sorted) fn(*c, c->getLocalZOrder() < 0);
     }

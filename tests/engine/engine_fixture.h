@@ -26,11 +26,19 @@ struct Counted : engine::Node {
     int* deaths_;
 };
 
+// Stops every action and timer of a tree: an earlier test's call-backs point at its locals.
+inline void silence(engine::Node& n) {
+    n.stopAllActions();
+    n.unscheduleAll();
+    for (engine::Node* c : n.getChildren()) silence(*c);
+}
+
 // Shows `scene` at once in place of whatever runs; nothing of an earlier test stays shown.
 inline void showNow(const std::shared_ptr<engine::Scene>& scene) {
     auto& runner = engine::SceneRunner::instance();
     while (engine::currentMessageBox()) engine::dismissMessageBox();
     runner.startLoop();
+    for (const auto& shown : runner.shownScenes()) silence(*shown.scene);
     if (runner.runningScene()) {
         runner.replaceScene(scene);
         runner.frame(0);
