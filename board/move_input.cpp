@@ -116,10 +116,21 @@ bool Solve::check_lastsu() {
 
 void Solve::numbering(int row, int column, int number, int color) {
     engine::Sprite* stone = (color == 2 ? white_stone_grid : black_stone_grid)[row][column];
-    stone->removeAllChildren();
-    // Setup stones (tag -1) carry no number.
-    if (number < 1) return;
-    auto* label = engine::Label::createWithTTF(std::to_string(number), "fonts/bongothic_bold.ttf", 30);
+    const std::string text = std::to_string(number);
+    // A redraw numbers most stones with the number they already show: that label is kept, as
+    // making a label measures its text.
+    engine::Label* label = nullptr;
+    if (number >= 1 && stone->getChildren().size() == 1) {
+        label = dynamic_cast<engine::Label*>(stone->getChildren()[0]);
+        if (label && label->getString() != text) label = nullptr;
+    }
+    if (!label) {
+        stone->removeAllChildren();
+        // Setup stones (tag -1) carry no number.
+        if (number < 1) return;
+        label = engine::Label::createWithTTF(text, "fonts/bongothic_bold.ttf", 30);
+        stone->addChild(label);
+    }
     if (number == move_number)
         label->setTextColor({255, 0, 0, 255});
     else if (color == 2)
@@ -130,7 +141,6 @@ void Solve::numbering(int row, int column, int number, int color) {
     const engine::Size size = stone->getContentSize();
     label->setPosition(size.width / 2, size.height / 2);
     stone->setTag(number);
-    stone->addChild(label);
 }
 
 void Solve::white_last_stone_show(float) {

@@ -54,8 +54,11 @@ void Solve::set_picture(int k) {
             for (const CellLayer& layer : kCellLayers) (this->*layer.grid)[r][c]->setVisible(false);
             black_last_grid[r][c]->setVisible(false);
             white_last_grid[r][c]->setVisible(false);
-            black_stone_grid[r][c]->removeAllChildren();
-            white_stone_grid[r][c]->removeAllChildren();
+            // Numbers go; a stone numbered again below keeps its label for numbering to reuse.
+            const CellKind kind = w.contains(r, c) ? snapshots.kind(k, r, c) : CellKind::Empty;
+            const bool renumbered = snapshots.number(k, r, c) >= 1;
+            if (kind != CellKind::Black || !renumbered) black_stone_grid[r][c]->removeAllChildren();
+            if (kind != CellKind::White || !renumbered) white_stone_grid[r][c]->removeAllChildren();
         }
     for (int r = w.firstRow; r <= w.lastRow; ++r)
         for (int c = w.firstColumn; c <= w.lastColumn; ++c) {
