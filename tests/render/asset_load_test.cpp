@@ -1,6 +1,7 @@
 // Every file of the asset folder loads the way the game loads it: pictures decode, fonts open
 // and set Korean text, sounds decode (effects and music alike).
 #include "engine/resources.h"
+#include "engine/sdl/sdl_image.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -35,6 +36,17 @@ TEST_F(Assets, EveryPictureDecodes) {
         ASSERT_TRUE(image) << file;
         EXPECT_GT(image->size().width, 0) << file;
         EXPECT_GT(image->size().height, 0) << file;
+    }
+}
+
+// The software renderer clips exactly only to rectangles (see the clip regions).
+TEST_F(Assets, TheMasksTheGameClipsWithAreOpaqueRectangles) {
+    for (const char* file : {"solve_mask.png", "thumbnail_mask.png"}) {
+        auto image = std::dynamic_pointer_cast<const engine::sdl::SdlImage>(engine::loadImage(file));
+        ASSERT_TRUE(image) << file;
+        auto area = image->opaqueArea(0);
+        ASSERT_TRUE(area) << file << " has no opaque pixel";
+        EXPECT_TRUE(area->isRectangle) << file;
     }
 }
 

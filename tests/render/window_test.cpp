@@ -138,6 +138,25 @@ TEST_F(Window, MatchesTheHeadlessScreenshotPixelForPixelWithinATolerance) {
     SDL_FreeSurface(window);
 }
 
+TEST_F(Window, AWiderWindowLetterboxesThePictureAndMapsTheMouseThroughTheBars) {
+    SDL_SetWindowSize(view()->window(), 960, 950);
+    SDL_PumpEvents();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(view()->renderer(), &w, &h);
+    ASSERT_EQ(w, 960);
+    SDL_Surface* frame = firstFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(pixel(frame, 100, 400) & 0xffffffu, 0u);   // left bar
+    EXPECT_EQ(pixel(frame, 860, 400) & 0xffffffu, 0u);   // right bar
+    EXPECT_NE(pixel(frame, 480, 400) & 0xffffffu, 0u);   // the design area
+    SDL_FreeSurface(frame);
+    engine::Vec2 p = view()->toDesign(240 + 100, 200);
+    EXPECT_FLOAT_EQ(p.x, 100);
+    EXPECT_FLOAT_EQ(p.y, 750);
+    SDL_SetWindowSize(view()->window(), 480, 950);
+    SDL_PumpEvents();
+}
+
 void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
 
 SDL_Event mouse(Uint32 type, int x, int y) {
