@@ -1,10 +1,11 @@
 // Node kinds that take their size from files: sprites from images, labels and text fields from
-// the font; the text field's limit; colour layers; and who owns a clipping node's stencil.
+// the font; the text field's limit; colour layers and their touch hold; who owns a stencil.
 #include "engine/clipping_node.h"
 #include "engine/color_layer.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/text_field.h"
+#include "engine/touch.h"
 #include "tests/engine/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -98,4 +99,24 @@ TEST(Widgets, ClippingNodeOwnsAStencilInNoTreeAndAChildStencilOnlyAsAChild) {
         enginetest::frames(1);
         EXPECT_EQ(deaths, 4);
     }
+}
+
+TEST(Widgets, ColorLayerWithTouchOnHoldsBackTouchesFromWhatIsUnderIt) {
+    auto scene = enginetest::showFreshScene();
+    int under = 0;
+    auto* below = new Node;
+    scene->addChild(below);
+    auto listener = std::make_shared<TouchListener>();
+    listener->onTouchBegan = [&](Touch&) { return ++under, false; };
+    scene->touchDispatch().addListener(listener, below);
+    auto* dialog = new ColorLayer;
+    dialog->initWithColor({0, 0, 0, 180}, 480, 950);
+    scene->addChild(dialog);
+
+    enginetest::tap({100, 100});  // touch handling off: it takes nothing
+    dialog->setTouchEnabled(true);
+    enginetest::tap({100, 100});
+    dialog->setVisible(false);
+    enginetest::tap({100, 100});
+    EXPECT_EQ(under, 2);
 }
