@@ -48,16 +48,6 @@ std::optional<BoardPoint> text_point(const std::string& text) {
     return BoardPoint{leadingInt(fields[0]), leadingInt(fields[1])};
 }
 
-std::optional<StoneEntry> read_stone_entry(const std::string& entry) {
-    const std::vector<std::string> fields = split(entry, '_');
-    if (fields.size() < 3) return std::nullopt;
-    const bool coloured = fields[2] == "semo" || fields[2] == "round";
-    if (coloured && fields.size() < 4) return std::nullopt;
-    const BoardPoint p{leadingInt(fields[0]), leadingInt(fields[1])};
-    if (!on_board(p.row, p.column)) return std::nullopt;
-    return StoneEntry{p, fields[2], coloured ? fields[3] : std::string()};
-}
-
 std::optional<MarkEntry> read_mark_entry(const std::string& entry) {
     const std::vector<std::string> fields = split(entry, '_');
     if (fields.size() < 4) return std::nullopt;

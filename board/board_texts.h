@@ -24,15 +24,6 @@ const std::string& member_key(int colour, StoneKind kind, int row, int column);
 // number (a field without digits reads 0); nothing when the text has fewer than two fields.
 std::optional<BoardPoint> text_point(const std::string& text);
 
-// A QuestionData entry within its limits: row_column_kind[_colour], row and column 0 to 18,
-// the colour field present for "semo" and "round". Kind and colour are not checked here.
-struct StoneEntry {
-    BoardPoint point;
-    std::string kind;
-    std::string colour;  // empty for the plain kinds
-};
-std::optional<StoneEntry> read_stone_entry(const std::string& entry);
-
 // A PyosikData entry within its limits: four fields, row and column 0 to 18.
 struct MarkEntry {
     BoardPoint point;
@@ -40,8 +31,9 @@ struct MarkEntry {
 };
 std::optional<MarkEntry> read_mark_entry(const std::string& entry);
 
-// A stone named by a member key or a capture record item: row_column_white, row_column_black,
-// row_column_semo_COLOUR or row_column_round_COLOUR, on the board. Nothing for any other item.
+// A stone named by a member key, a capture record item or a QuestionData entry: row_column_white,
+// row_column_black, row_column_semo_COLOUR or row_column_round_COLOUR, on the board (further
+// fields are not read). Nothing for any other text.
 struct NamedStone {
     BoardPoint point;
     int colour;  // 1 black, 2 white

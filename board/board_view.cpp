@@ -3,6 +3,7 @@
 #include "board/board_texts.h"
 #include "board/board_window.h"
 #include "board/colour_side.h"
+#include "board/mark_grids.h"
 #include "engine/message_box.h"
 #include "engine/scene_runner.h"
 
@@ -99,22 +100,16 @@ void Solve::create_board(const std::string& boardSize) {
 
 void Solve::set_question() {
     try {
+        // A QuestionData entry names a stone as a capture record does.
         for (const std::string& entry : question_data) {
-            const auto stone = read_stone_entry(entry);
+            const auto stone = read_named_stone(entry);
             if (!stone) continue;
-            Grid* grid = nullptr;
-            if (stone->kind == "black") grid = &black_stone_grid;
-            else if (stone->kind == "white") grid = &white_stone_grid;
-            else if (stone->kind == "semo" && stone->colour == "black") grid = &black_semo_grid;
-            else if (stone->kind == "semo" && stone->colour == "white") grid = &white_semo_grid;
-            else if (stone->kind == "round" && stone->colour == "black") grid = &black_round_grid;
-            else if (stone->kind == "round" && stone->colour == "white") grid = &white_round_grid;
-            if (!grid) continue;
-            engine::Sprite* sprite = (*grid)[stone->point.row][stone->point.column];
+            engine::Sprite* sprite =
+                (*colour_side(*this, stone->colour).stones[static_cast<int>(stone->kind)])[stone->point.row][stone->point.column];
             sprite->setVisible(true);
             sprite->setTag(-1);
         }
-        Grid* const marks[] = {&pyosik_a_grid, &pyosik_b_grid, &pyosik_c_grid, &pyosik_d_grid, &pyosik_e_grid};
+        const auto marks = mark_grids(*this);
         for (const std::string& entry : pyosik_data) {
             const auto mark = read_mark_entry(entry);
             if (!mark || mark->letter.size() != 1 || mark->letter[0] < 'a' || mark->letter[0] > 'e') continue;

@@ -4,6 +4,7 @@
 #include "board/board_texts.h"
 #include "board/board_window.h"
 #include "board/colour_side.h"
+#include "board/mark_grids.h"
 #include "catalogue/text.h"
 #include "engine/action.h"
 #include "engine/label.h"
@@ -16,8 +17,7 @@ constexpr float kBandBottom = 234;
 constexpr float kBandTop = 722;
 
 void hide_marks(Solve& s, int row, int column) {
-    for (Solve::Grid* grid : {&s.pyosik_a_grid, &s.pyosik_b_grid, &s.pyosik_c_grid, &s.pyosik_d_grid, &s.pyosik_e_grid})
-        (*grid)[row][column]->setVisible(false);
+    for (Solve::Grid* grid : mark_grids(s)) (*grid)[row][column]->setVisible(false);
 }
 
 }  // namespace

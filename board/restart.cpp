@@ -2,6 +2,7 @@
 // reload and end buttons, and the quieter reset after a false or half answer.
 #include "app/data_singleton.h"
 #include "board/colour_side.h"
+#include "board/mark_grids.h"
 #include "engine/action.h"
 #include "engine/label.h"
 
@@ -13,8 +14,7 @@ void hide_all(Solve::Grid& grid) {
 }
 
 void hide_marks(Solve& s) {
-    for (Solve::Grid* grid : {&s.pyosik_a_grid, &s.pyosik_b_grid, &s.pyosik_c_grid, &s.pyosik_d_grid, &s.pyosik_e_grid})
-        hide_all(*grid);
+    for (Solve::Grid* grid : mark_grids(s)) hide_all(*grid);
 }
 
 // The message lines of the message panel; its button stays.
