@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/node_internals.h"
 #include "engine/scene_runner.h"
+#include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
 
@@ -129,7 +130,22 @@ void Menu::onTouchCancelled(Touch& touch) {
     state_ = State::Waiting;
 }
 
+namespace {
+
+// A button scrolled out of a scroll view's frame cannot be seen, so it cannot be pressed.
+bool insideScrollFrames(const Node& node, Vec2 world) {
+    for (const Node* up = node.getParent(); up; up = up->getParent()) {
+        if (!dynamic_cast<const ScrollView*>(up)) continue;
+        Size frame = up->getContentSize();
+        if (!Rect{0, 0, frame.width, frame.height}.contains(up->convertToNodeSpace(world))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 MenuItem* Menu::itemForTouch(const Touch& touch) const {
+    if (!insideScrollFrames(*this, touch.location)) return nullptr;
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);

@@ -178,3 +178,22 @@ TEST(Menu, ANonSwallowingMenuLetsTheScrollViewBelowScroll) {
     EXPECT_EQ(presses, 0);
     EXPECT_FLOAT_EQ(view->getInnerContainer()->getPosition().y, -500 + 80);
 }
+
+TEST(Menu, AButtonScrolledOutOfItsViewCannotBePressed) {
+    auto scene = enginetest::showFreshScene();
+    auto* view = ScrollView::create();
+    view->setContentSize({480, 300});
+    view->setPosition(0, 200);
+    view->setInnerContainerSize({480, 900});
+    scene->addChild(view);
+    int presses = 0;
+    Menu* menu = Menu::createWithArray({button(1, {240, 300}, &presses)});
+    menu->setPosition(0, 0);
+    view->addChild(menu);
+    // The container shows its top: the button stands at y = 200 - 600 + 300 = -100, below the frame.
+    enginetest::tap({240, -100});
+    EXPECT_EQ(presses, 0);
+    view->jumpToPercentVertical(100);  // now at y = 500, on the frame's top edge
+    enginetest::tap({240, 500});
+    EXPECT_EQ(presses, 1);
+}
