@@ -4,25 +4,46 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
+
+bool plain(unsigned char c) { return c >= 32 && c != '"' && c != '\\'; }
+
+// Whether any of the eight bytes of `word` needs an escape: one below 32, a quote or a backslash
+// (the classic "has a byte less than n / equal to zero" tests, which are exact for "any").
+bool wordNeedsEscape(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    auto hasZero = [&](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    return ((word - kOnes * 32) & ~word & kHighs) | hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\\'));
+}
+
+// Most fields need no escape; finding that out eight bytes at a time keeps the check well below
+// the cost of copying them.
+bool needsEscape(const unsigned char* p, std::size_t length) {
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (wordNeedsEscape(word)) return true;
+    }
+    for (; i < length; ++i)
+        if (!plain(p[i])) return true;
+    return false;
+}
 
 // The printer's escapes for a string value, as they read once the quotes are gone: an escaped
 // quote leaves its backslash, control characters keep their short or \u00xx escapes.
 void appendStringField(std::string& out, const char* text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    auto plain = [](unsigned char c) { return c >= 32 && c != '"' && c != '\\'; };
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    // Most fields need no escape: find that out with a loop the compiler can vectorise, then copy.
     const std::size_t length = std::strlen(text);
-    std::size_t escapes = 0;
-    for (std::size_t i = 0; i < length; ++i) escapes += !plain(p[i]);
-    if (escapes == 0) {
+    if (!needsEscape(p, length)) {
         out.append(text, length);
         return;
     }
-    out.reserve(out.size() + length + 5 * escapes);
+    out.reserve(out.size() + length + 8);
     while (*p) {
         const unsigned char* run = p;
         while (*p && plain(*p)) ++p;

@@ -30,7 +30,7 @@ std::string fieldOf(const std::string& json) {
 
 TEST(FieldText, StringsMatchThePrinterOnEveryEscape) {
     expectSameAsPrinted(R"(["", "12", "a\nb", "t\tb", "q\"q", "back\\slash", "sl\/ash", "\b\f\r",
-        "\u0001\u001f\u007f", "\u00e9", "\uD83D\uDE00", "바둑 묘수", "mixed \"\\\/ \u0002 끝", " ", "\"\""])");
+        "\u0001\u001f\u007f", "abcdefgh\u0001ijklmnop", "0123456789abcde\\", "01234567\"9abcdefgh", "ü1234567\u001f", "\u00e9", "\uD83D\uDE00", "바둑 묘수", "mixed \"\\\/ \u0002 끝", " ", "\"\""])");
 }
 
 TEST(FieldText, EveryByteOfAStringMatchesThePrinter) {
@@ -48,6 +48,19 @@ TEST(FieldText, EveryByteOfAStringMatchesThePrinter) {
         raw += escape;
     }
     expectSameAsPrinted(raw + "]");
+}
+
+TEST(FieldText, AnyByteAtAnyPlaceOfALongerStringMatchesThePrinter) {
+    // The check for escapes reads eight bytes at a time: every byte in every lane, next to fillers
+    // on both sides of the values it tests for.
+    for (const char filler : {'a', ' ', '!', '\x7f', '\xff'})
+        for (int byte = 1; byte < 256; ++byte)
+            for (std::size_t place = 0; place < 17; ++place) {
+                std::string text(17, filler);
+                text[place] = static_cast<char>(byte);
+                const Json item(cJSON_CreateString(text.c_str()), cJSON_Delete);
+                ASSERT_EQ(fieldText(item.get()), printedFieldText(item.get())) << "byte " << byte << " at " << place;
+            }
 }
 
 TEST(FieldText, NumbersMatchThePrinter) {
