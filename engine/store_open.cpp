@@ -21,11 +21,12 @@ namespace fs = std::filesystem;
 // A store of this layout carries this user_version; a file with another was written by
 // something we do not know and is left alone.
 constexpr const char* kLayoutVersion = "1";
-constexpr const char* kCreateLayout =
-    "BEGIN;"
-    "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+std::string createLayoutSql() {
+    return std::string("BEGIN;"
+                       "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                       "PRAGMA user_version = ") +
+           kLayoutVersion + "; COMMIT;";
+}
 
 // Runs SQL whose first row's first column is the answer (empty when there is no row); false,
 // with SQLite's reason in `error`, when it is refused.
@@ -46,9 +47,9 @@ bool query(sqlite3* db, const char* sql, std::string& answer, std::string& error
     return rc == SQLITE_OK;
 }
 
-bool execute(sqlite3* db, const char* sql, std::string& error) {
+bool execute(sqlite3* db, const std::string& sql, std::string& error) {
     char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return true;
     error = message ? message : sqlite3_errmsg(db);
     sqlite3_free(message);
     return false;
@@ -80,7 +81,7 @@ bool checkContents(sqlite3* db, bool& blank, std::string& why) {
 // not available SQLite keeps its rollback journal, which with a full sync is durable too.
 bool prepareForWrites(sqlite3* db, bool blank, std::string& why) {
     std::string mode;
-    return (!blank || execute(db, kCreateLayout, why)) && query(db, "PRAGMA journal_mode = WAL", mode, why) &&
+    return (!blank || execute(db, createLayoutSql(), why)) && query(db, "PRAGMA journal_mode = WAL", mode, why) &&
            execute(db, "PRAGMA synchronous = FULL", why);
 }
 

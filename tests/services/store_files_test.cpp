@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -93,6 +96,40 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "tables"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Permissions do not hold for root, so the opening is done by a child that gives up root first.
+TEST(StoreFile, AFileWithoutPermissionIsLeftAloneToo) {
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    struct Case {
+        fs::perms mode;
+        const char* reason;
+    };
+    for (const Case& c : {Case{fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, "cannot be written"},
+                          Case{fs::perms::none, "unable to open"}}) {
+        SCOPED_TRACE(c.reason);
+        const std::string file = folder.file(std::string("store-") + std::to_string(int(c.mode)) + ".sqlite");
+        engine::openStore(file)->setInt("level", 1);
+        fs::permissions(file, c.mode);
+        const auto before = contents(folder.path());
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            engine::events().setRecording(true);
+            auto s = engine::openStore(file);
+            auto lines = engine::events().take();
+            s->setInt("level", 3);
+            bool ok = s->getInt("level") == 3 && lines.size() == 1 && lines[0].find(c.reason) != std::string::npos;
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(contents(folder.path()), before);
+    }
+}
 
 TEST(StoreFile, MakesTheMissingFoldersOfItsPath) {
     TempFolder folder;
