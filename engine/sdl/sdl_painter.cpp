@@ -16,6 +16,8 @@ namespace {
 // past its floor, so that a changing counter does not pile up textures.
 constexpr std::uint64_t kFramesKept = 60;
 constexpr std::size_t kCacheFloor = 256;
+// Scaled copies are kept up to this size a side (several times the design area).
+constexpr float kLargestScaled = 4096;
 
 bool touches(const SDL_FRect& dst, const SDL_Rect& clip) {
     return dst.x < clip.x + clip.w && dst.x + dst.w > clip.x && dst.y < clip.y + clip.h && dst.y + dst.h > clip.y;
@@ -106,7 +108,7 @@ void SdlPainter::image(const Image& image, const Affine& world, Size size, Color
     Size pixels = sdlImage->size();
     bool scaled = dst.w != pixels.width || dst.h != pixels.height;
     SDL_Texture* texture = nullptr;
-    if (software_ && scaled && dst.w > 0 && dst.h > 0)
+    if (software_ && scaled && dst.w > 0 && dst.h > 0 && dst.w <= kLargestScaled && dst.h <= kLargestScaled)
         texture = scaledTextureOf(*sdlImage, static_cast<int>(dst.w), static_cast<int>(dst.h));
     // Without a scaled copy SDL scales on every draw: slower, still right.
     copy(texture ? texture : textureOf(*sdlImage), dst, flip, tint, sdlImage->opaque());
