@@ -215,3 +215,13 @@ TEST(Script, NumbersAreRoundedToTwoDecimalsWithoutTrailingZeros) {
     } cases[] = {{240, "240"}, {692.8, "692.8"}, {0.125, "0.13"}, {-0.001, "0"}, {-3.5, "-3.5"}, {1e6, "1000000"}};
     for (const Case& c : cases) EXPECT_EQ(driver::formatNumber(c.value), c.text) << c.value;
 }
+
+TEST(Script, ShotWritesTheFrameOrFailsOnAPathItCannotWrite) {
+    auto scene = showTestScene();
+    auto file = std::filesystem::temp_directory_path() / ("pellando-shot-" + std::to_string(::getpid()) + ".png");
+    Result r = run("shot " + file.string() + "\nshot /no/such/folder/frame.png\n");
+    EXPECT_EQ(r.code, driver::kCommandFailed);
+    EXPECT_EQ(r.out, "error: 2: cannot write the screenshot /no/such/folder/frame.png\n");
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    std::filesystem::remove(file);
+}
