@@ -44,6 +44,7 @@ struct HttpClient::Worker {
     }
 
     void submit(std::unique_ptr<HttpRequest> request) {
+        if (!multi) request->response.error = "libcurl cannot start its transfers";
         {
             std::lock_guard<std::mutex> lock(mutex);
             (multi ? incoming : finished).push_back(std::move(request));
