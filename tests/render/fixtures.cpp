@@ -24,6 +24,11 @@ void put(std::FILE* f, std::uint32_t value, int bytes) {
 
 }  // namespace
 
+std::string freshName(const std::string& stem, const std::string& extension) {
+    static int counter = 0;
+    return stem + "_" + std::to_string(++counter) + extension;
+}
+
 std::string writeWav(const std::string& name, double seconds) {
     std::string path = tempPath(name);
     const std::uint32_t rate = 22050, samples = static_cast<std::uint32_t>(seconds * rate);

@@ -17,6 +17,9 @@ std::string writePng(const std::string& name, int w, int h, std::uint32_t outsid
 // A mono 16-bit 22050 Hz WAV of `seconds` of a quiet tone in the test's temporary folder.
 std::string writeWav(const std::string& name, double seconds);
 
+// `stem` made unique within the process, for files that must not be in a cache yet.
+std::string freshName(const std::string& stem, const std::string& extension);
+
 // The ARGB pixel at (x, y) of a surface in SDL_PIXELFORMAT_ARGB8888, y counted from the top.
 std::uint32_t pixel(SDL_Surface* surface, int x, int y);
 

@@ -35,11 +35,11 @@ TEST_F(Resources, ImageDecodesOnceAndIsShared) {
 }
 
 TEST_F(Resources, MissingOrBrokenImageIsLoggedOnceByName) {
-    std::string broken = render_test::writePng("broken.png", 4, 4, 0, 0, {});
+    std::string broken = render_test::writePng(render_test::freshName("broken", ".png"), 4, 4, 0, 0, {});
     std::FILE* f = std::fopen(broken.c_str(), "w");
     std::fputs("not a picture", f);
     std::fclose(f);
-    for (const std::string& file : {std::string("no_such_picture.png"), broken}) {
+    for (const std::string& file : {render_test::freshName("no_such_picture", ".png"), broken}) {
         EXPECT_EQ(engine::loadImage(file), nullptr) << file;
         EXPECT_EQ(engine::loadImage(file), nullptr) << file;
         EXPECT_EQ(logLinesNaming(file).size(), 1u) << file;
@@ -59,9 +59,10 @@ TEST_F(Resources, KoreanAndLatinTextMeasureWithEveryGameFont) {
 }
 
 TEST_F(Resources, MissingFontGivesZeroSizeAndOneLogLine) {
-    EXPECT_EQ(engine::measureText("fonts/none.ttf", 20, "x"), (engine::Size{}));
-    EXPECT_EQ(engine::measureText("fonts/none.ttf", 20, "y"), (engine::Size{}));
-    EXPECT_EQ(logLinesNaming("fonts/none.ttf").size(), 1u);
+    const std::string font = render_test::freshName("fonts/none", ".ttf");
+    EXPECT_EQ(engine::measureText(font, 20, "x"), (engine::Size{}));
+    EXPECT_EQ(engine::measureText(font, 20, "y"), (engine::Size{}));
+    EXPECT_EQ(logLinesNaming(font).size(), 1u);
 }
 
 TEST_F(Resources, AssetPathJoinsTheRootAndKeepsAbsoluteNames) {

@@ -133,7 +133,8 @@ TEST_F(SceneDrawing, SpriteOfAMissingFileIsEmptyAndDrawsNothing) {
     engine::events().take();
     engine::events().setRecording(true);
     auto scene = sceneOf({0, 0, 0, 255});
-    engine::Sprite* sprite = engine::Sprite::create("images/not_there.png");
+    const std::string missing = render_test::freshName("images/not_there", ".png");
+    engine::Sprite* sprite = engine::Sprite::create(missing);
     sprite->setPosition(240, 475);
     scene->addChild(sprite);
     show(scene);
@@ -142,7 +143,7 @@ TEST_F(SceneDrawing, SpriteOfAMissingFileIsEmptyAndDrawsNothing) {
     auto lines = engine::events().take();
     engine::events().setRecording(false);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("images/not_there.png") != std::string::npos; }),
+                            [&](const std::string& l) { return l.find(missing) != std::string::npos; }),
               1);
 }
 
