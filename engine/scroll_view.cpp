@@ -61,7 +61,6 @@ float ScrollView::lowestY() const { return getContentSize().height - inner_->get
 void ScrollView::placeContainer(float y) { inner_->setPosition(0, y); }
 
 void ScrollView::jumpToPercentVertical(float percent) {
-    stopScrolling();
     scrollContainerTo(lowestY() * (1 - percent / 100), 0, false);
 }
 
