@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -71,7 +72,11 @@ void startOpener(const std::string& url) {
     }
     // The opener may take its time handing over to a browser; wait for it off the main thread
     // so that it leaves no zombie behind.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    try {
+        std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    } catch (const std::system_error& e) {
+        log("engine", std::string("the link opener will stay a zombie: ") + e.what(), LogLevel::Warning);
+    }
 }
 
 }  // namespace
