@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::sdl {
 
@@ -16,6 +17,35 @@ namespace {
 float& windowScale() {
     static float scale = 1;
     return scale;
+}
+
+// Mesa's software rasterisers present themselves as a GPU, yet SDL's own software renderer
+// draws this game several times cheaper (measured under Xvfb: a tenth of the processor time).
+bool isSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                    std::strstr(name, "Software Rasterizer"));
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is left as chosen.
+    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && isSoftwareGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        // Present straight to the window, not through the software GL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
 }
 
 }  // namespace
@@ -39,8 +69,7 @@ std::unique_ptr<WindowView> WindowView::open(const std::string& title, Size fram
         log("engine", std::string("cannot open the window: ") + SDL_GetError(), LogLevel::Error);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = createRenderer(window);
     if (!renderer) {
         log("engine", std::string("cannot draw in the window: ") + SDL_GetError(), LogLevel::Error);
         SDL_DestroyWindow(window);
