@@ -38,8 +38,7 @@ bool ColorLayer::initWithColor(Color4 color, float width, float height) {
 }
 
 void ColorLayer::draw(Painter& painter, const DrawStep& step) const {
-    Color3 c = getColor();
-    painter.rect(step.world, getContentSize(), {c.r, c.g, c.b, step.opacity});
+    painter.rect(step.world, getContentSize(), tinted({}, getColor(), step.opacity));
 }
 
 }  // namespace engine

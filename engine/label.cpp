@@ -2,6 +2,7 @@
 #include "engine/label.h"
 
 #include "engine/draw_order.h"
+#include "engine/node_internals.h"
 #include "engine/painter.h"
 #include "engine/resources.h"
 
@@ -24,9 +25,7 @@ void Label::setString(const std::string& text) {
 
 void Label::draw(Painter& painter, const DrawStep& step) const {
     if (text_.empty()) return;
-    Color4 c = textColor_;
-    c.a = static_cast<std::uint8_t>(c.a * step.opacity / 255);
-    painter.text(fontFile_, fontSize_, text_, c, step.world, getContentSize());
+    painter.text(fontFile_, fontSize_, text_, tinted(textColor_, getColor(), step.opacity), step.world, getContentSize());
 }
 
 }  // namespace engine

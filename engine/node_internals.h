@@ -38,6 +38,12 @@ struct Node::Extras {
     std::ptrdiff_t tickSlot = -1;   // place in the runner's list of nodes to step, or -1
 };
 
+// What a node draws with: a base colour tinted by the node's colour, at its displayed opacity.
+inline Color4 tinted(Color4 base, Color3 tint, std::uint8_t opacity) {
+    auto mul = [](unsigned a, unsigned b) { return static_cast<std::uint8_t>(a * b / 255); };
+    return {mul(base.r, tint.r), mul(base.g, tint.g), mul(base.b, tint.b), mul(base.a, opacity)};
+}
+
 // Float sums of frame times must not make a step one frame late.
 inline constexpr double kTimeEpsilon = 1e-4;
 

@@ -2,6 +2,7 @@
 #include "engine/sprite.h"
 
 #include "engine/draw_order.h"
+#include "engine/node_internals.h"
 #include "engine/painter.h"
 #include "engine/resources.h"
 
@@ -16,8 +17,7 @@ Sprite::Sprite(const std::string& file) : file_(file), image_(loadImage(file)) {
 
 void Sprite::draw(Painter& painter, const DrawStep& step) const {
     if (!image_) return;
-    Color3 c = getColor();
-    painter.image(*image_, step.world, getContentSize(), {c.r, c.g, c.b, step.opacity});
+    painter.image(*image_, step.world, getContentSize(), tinted({}, getColor(), step.opacity));
 }
 
 }  // namespace engine

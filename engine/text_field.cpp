@@ -2,6 +2,7 @@
 #include "engine/text_field.h"
 
 #include "engine/draw_order.h"
+#include "engine/node_internals.h"
 #include "engine/painter.h"
 #include "engine/resources.h"
 
@@ -67,8 +68,7 @@ void TextField::measure() {
 void TextField::draw(Painter& painter, const DrawStep& step) const {
     const std::string& shown = text_.empty() ? placeholder_ : text_;
     if (shown.empty()) return;
-    Color4 c = text_.empty() ? kPlaceholderColor : textColor_;
-    c.a = static_cast<std::uint8_t>(c.a * step.opacity / 255);
+    Color4 c = tinted(text_.empty() ? kPlaceholderColor : textColor_, getColor(), step.opacity);
     painter.text(fontFile_, fontSize_, shown, c, step.world, getContentSize());
 }
 

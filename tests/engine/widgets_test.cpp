@@ -2,7 +2,9 @@
 // the font; the text field's limit; colour layers and their touch hold; who owns a stencil.
 #include "engine/clipping_node.h"
 #include "engine/color_layer.h"
+#include "engine/draw_order.h"
 #include "engine/label.h"
+#include "engine/painter.h"
 #include "engine/sprite.h"
 #include "engine/text_field.h"
 #include "engine/touch.h"
@@ -15,6 +17,25 @@ using namespace engine;
 namespace {
 
 const char* const kFont = "fonts/bongothic-Normal.ttf";
+
+// Writes each painting call as a line.
+struct RecordingPainter : Painter {
+    std::string calls;
+    static std::string color(Color4 c) {
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
+    }
+    void image(const Image&, const Affine& world, Size size, Color4 tint) override {
+        calls += "image " + std::to_string(int(world.tx)) + " " + std::to_string(int(size.width)) + " " + color(tint) + "\n";
+    }
+    void text(const std::string&, float, const std::string& text, Color4 c, const Affine&, Size) override {
+        calls += "text " + text + " " + color(c) + "\n";
+    }
+    void rect(const Affine&, Size size, Color4 c) override {
+        calls += "rect " + std::to_string(int(size.width)) + " " + color(c) + "\n";
+    }
+    void beginClip(const Node&, const Affine&) override { calls += "clip\n"; }
+    void endClip() override { calls += "end\n"; }
+};
 
 }  // namespace
 
@@ -119,4 +140,31 @@ TEST(Widgets, ColorLayerWithTouchOnHoldsBackTouchesFromWhatIsUnderIt) {
     dialog->setVisible(false);
     enginetest::tap({100, 100});
     EXPECT_EQ(under, 2);
+}
+
+TEST(Widgets, NodesPaintThemselvesWithTheirColourAndDisplayedOpacity) {
+    Node root;
+    root.setOpacity(128);
+    root.setCascadeOpacityEnabled(true);
+    auto* layer = new ColorLayer;
+    layer->initWithColor({10, 20, 30, 255}, 480, 950);
+    root.addChild(layer);
+    Sprite* sprite = Sprite::create(enginetest::fixtureImage(37, 21));
+    sprite->setPosition(100, 100);
+    root.addChild(sprite);
+    Label* label = Label::createWithTTF("7", kFont, 25);
+    label->setTextColor({255, 0, 0, 255});
+    label->setColor({255, 255, 0});  // a node colour tints the text colour
+    root.addChild(label);
+    Sprite* hidden = Sprite::create(enginetest::fixtureImage(37, 21));
+    hidden->setVisible(false);
+    root.addChild(hidden);
+
+    RecordingPainter painter;
+    for (const DrawStep& step : drawSequence(root))
+        if (step.kind == DrawStep::Kind::Draw) step.node->draw(painter, step);
+    EXPECT_EQ(painter.calls,
+              "rect 480 10,20,30,128\n"
+              "image 81 37 255,255,255,128\n"
+              "text 7 255,0,0,128\n");
 }
