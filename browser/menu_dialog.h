@@ -1,0 +1,49 @@
+// The page picker: one numbered button per page of the selection, four to a row and the last
+// page first, each showing whether it is the page on show, how many of its problems are solved,
+// and a check mark when all are. Choosing a page rebuilds the list on it.
+#pragma once
+
+#include "browser/dialog_frame.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+class ScrollView;
+}
+
+class MenuDialog : public DialogFrame {
+public:
+    static constexpr int kToTopTag = 33;
+    static constexpr int kToBottomTag = 34;
+    static constexpr int kToCurrentTag = 35;
+    static constexpr int kPageTagBase = 10000;  // a page button's tag is this plus its page
+    // Room for page buttons: a larger selection gets buttons for its first pages only.
+    static constexpr int kMaxPages = 5000;
+    // Entries of page_idx_list that one page button covers.
+    static constexpr int kEntriesPerPage = 5;
+
+    static MenuDialog* create();
+    bool init() override;
+    void create_buttons();
+    void menuItemCallback(engine::Node* sender) override;
+    // Closes; a code of 1 or more is a page button's tag, whose page then replaces the list's.
+    void hideDialog(int code);
+
+    engine::ScrollView* page_view = nullptr;
+    std::vector<std::string> page_idx_list;  // the selection's numbers, padded to fives, last first
+    std::array<ScrollMenu*, kMaxPages> page_menus{};
+    float page_count = 0;
+
+protected:
+    bool blocks_top_panel() const override { return false; }
+
+private:
+    // Puts the stored LIST page in view.
+    void jump_to_current_page();
+    // The bars above and below the grid, with the cancel and scroll buttons.
+    void create_bars();
+    // Grid position k for page p: its pictures, button, number and badge.
+    void create_page_button(int k, int p, int rows, int shown_page);
+};
