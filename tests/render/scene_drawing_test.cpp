@@ -9,6 +9,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_runner.h"
+#include "engine/scroll_view.h"
 #include "engine/sdl/canvas.h"
 #include "engine/sprite.h"
 #include "tests/render/fixtures.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -112,6 +114,73 @@ TEST_F(SceneDrawing, InvertedClippingShowsEverythingButTheMask) {
     EXPECT_EQ(drawn(180, 260), kRed);
     EXPECT_EQ(drawn(240, 345), kRed);
     EXPECT_EQ(drawn(120, 310), kBlack);  // outside the red square itself
+}
+
+// Stencils other than a picture: a colour layer clips to its rectangle, any other node to the
+// bounding box of what it holds; a missing or hidden stencil lets nothing through, or everything
+// when inverted.
+TEST_F(SceneDrawing, OtherStencilsClipToTheirRectangles) {
+    auto layerStencil = [] {
+        auto* layer = new engine::ColorLayer();
+        layer->initWithColor({255, 255, 255, 255}, 40, 20);
+        layer->setPosition(-40, 0);  // x 160..200, y 300..320 on the clipper at (200, 300)
+        return static_cast<engine::Node*>(layer);
+    };
+    auto groupStencil = [] {
+        auto* group = new engine::Node();
+        auto* piece = new engine::ColorLayer();
+        piece->initWithColor({255, 255, 255, 255}, 40, 20);
+        group->addChild(piece);
+        group->setPosition(-40, 0);
+        return group;
+    };
+    auto hiddenStencil = [&] {
+        engine::Node* n = layerStencil();
+        n->setVisible(false);
+        return n;
+    };
+    struct Case {
+        const char* name;
+        std::function<engine::Node*()> stencil;
+        bool inverted;
+        std::uint32_t inside, outside;  // at (180, 310) and at (155, 260)
+    } cases[] = {
+        {"colour layer", layerStencil, false, kRed, kBlack},
+        {"group of nodes", groupStencil, false, kRed, kBlack},
+        {"no stencil", [] { return nullptr; }, false, kBlack, kBlack},
+        {"hidden stencil", hiddenStencil, false, kBlack, kBlack},
+        {"no stencil, inverted", [] { return nullptr; }, true, kRed, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto scene = sceneOf({0, 0, 0, 255});
+        auto* clip = engine::ClippingNode::create(c.stencil());
+        clip->setInverted(c.inverted);
+        clip->addChild(redSquare());
+        clip->setPosition(200, 300);
+        scene->addChild(clip);
+        show(scene);
+        redraw();
+        EXPECT_EQ(drawn(180, 310), c.inside);
+        EXPECT_EQ(drawn(155, 260), c.outside);
+    }
+}
+
+TEST_F(SceneDrawing, ScrollViewShowsItsContainerOnlyInsideItsFrame) {
+    auto scene = sceneOf({0, 0, 0, 255});
+    auto* view = engine::ScrollView::create();
+    view->setContentSize({100, 60});
+    view->setInnerContainerSize({100, 300});
+    auto* content = new engine::ColorLayer();
+    content->initWithColor({255, 0, 0, 255}, 300, 300);
+    view->addChild(content);
+    view->setPosition(100, 400);
+    scene->addChild(view);
+    show(scene);
+    EXPECT_EQ(drawn(150, 430), kRed);
+    EXPECT_EQ(drawn(150, 470), kBlack);  // above the frame
+    EXPECT_EQ(drawn(150, 390), kBlack);  // below it
+    EXPECT_EQ(drawn(210, 430), kBlack);  // right of it, where the content is wider than the frame
 }
 
 TEST_F(SceneDrawing, SlideShowsTheIncomingSceneBesideTheOutgoingOne) {
