@@ -28,6 +28,8 @@ bool touches(const SDL_FRect& dst, const SDL_Rect& clip) {
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // Drawing before the first frame starts still has a clip to consult.
+    pushClip({Rect{0, 0, letterbox_.design.width, letterbox_.design.height}});
 }
 
 SdlPainter::~SdlPainter() {
