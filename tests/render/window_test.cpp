@@ -157,6 +157,21 @@ TEST_F(Window, AWiderWindowLetterboxesThePictureAndMapsTheMouseThroughTheBars) {
     SDL_PumpEvents();
 }
 
+TEST_F(Window, TheScaleOptionSizesTheWindowAndTheDesignAreaFollows) {
+    engine::sdl::setWindowScale(0.5f);
+    auto small = engine::View::createWindow("PELLANDO", {480, 950});
+    engine::sdl::setWindowScale(1);
+    auto* window = dynamic_cast<engine::sdl::WindowView*>(small.get());
+    ASSERT_TRUE(window);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->window(), &w, &h);
+    EXPECT_EQ(w, 240);
+    EXPECT_EQ(h, 475);
+    engine::Vec2 topRight = window->toDesign(240, 0);
+    EXPECT_FLOAT_EQ(topRight.x, 480);
+    EXPECT_FLOAT_EQ(topRight.y, 950);
+}
+
 void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
 
 SDL_Event mouse(Uint32 type, int x, int y) {
