@@ -15,6 +15,7 @@ Node::Node() = default;
 
 Node::~Node() {
     NodeInternals::noteDeath(*this);
+    detachFromParent();  // deleted directly while still a child: the parent must not keep it
     if (releasePending_) NodeInternals::cancelRelease(*this);
     if (extras_) {
         if (extras_->tickSlot >= 0) NodeInternals::untrack(*this);

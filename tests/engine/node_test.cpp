@@ -97,6 +97,8 @@ TEST(Node, RefusesAddsThatWouldBreakTheTree) {
     EXPECT_EQ(a->getParent(), &root);
     EXPECT_EQ(b->getParent(), a);
     EXPECT_EQ(root.getChildren().size(), 1u);
+    delete b;  // deleted while still a child: its parent lets go of it
+    EXPECT_TRUE(a->getChildren().empty());
 }
 
 TEST(Node, RemovedNodesDieAfterTheFrameUnlessAdoptedAgain) {
