@@ -70,8 +70,7 @@ int Solve::touch(int row, int column, int color) {
             clear_white_mass();
         else
             clear_black_mass();
-        numbering(row, column, move_number + 1, mover);
-        stone->setTag(move_number + 1);
+        numbering(row, column, move_number + 1, mover);  // also tags the stone with its number
         ++move_number;
         take_picture();
         set_picture(move_number);

@@ -15,6 +15,10 @@ using board_test::board;
 using board_test::events;
 using board_test::open;
 
+bool logged(const std::vector<std::string>& seen, const std::string& line) {
+    return std::count(seen.begin(), seen.end(), "log " + line) > 0;
+}
+
 class Reply : public ::testing::Test {
 protected:
     void TearDown() override { engine::setTimeSource({}); }
@@ -60,13 +64,14 @@ TEST_F(Reply, LineOrderDecidesBetweenAReferenceEndAndAReply) {
     auto ending = problem("3_3_black;3_3_black,4_4_white,5_5_black", "3;1");
     ending->touch(3, 3, 1);
     advance(0.75f);
-    EXPECT_EQ(board_test::judged, (std::vector<int>{25}));
+    EXPECT_TRUE(logged(events(), "false answer!!"));
     EXPECT_EQ(ending->matched_line, 0);
+    EXPECT_FALSE(ending->white_stone_grid[4][4]->isVisible());
 
     auto replying = problem("3_3_black,4_4_white,5_5_black;3_3_black", "1;3");
     replying->touch(3, 3, 1);
     advance(0.75f);
-    EXPECT_TRUE(board_test::judged.empty());
+    EXPECT_FALSE(logged(events(), "right answer!!"));
     EXPECT_TRUE(replying->white_stone_grid[4][4]->isVisible());
 }
 
@@ -78,7 +83,7 @@ TEST_F(Reply, ReplyEndingTheLineIsJudgedAtOnceWithoutToggling) {
     EXPECT_EQ(s->played_moves, (std::vector<std::string>{"3_3_black", "4_4_white"}));
     EXPECT_TRUE(s->white_stone_grid[4][4]->isVisible());
     EXPECT_TRUE(s->white_last_grid[4][4]->isVisible());
-    EXPECT_EQ(board_test::judged, (std::vector<int>{24}));
+    EXPECT_TRUE(logged(events(), "half success answer!! "));
     EXPECT_EQ(s->color_to_play, 2);
     EXPECT_EQ(s->line_move_count, 0);
 }

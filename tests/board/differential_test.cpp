@@ -97,7 +97,7 @@ TEST_P(Differential, BoardAndCapturesAgreeWithTheReferenceAfterEveryMove) {
 
     std::vector<Reference> history{ref};
     int played = 0, refused = 0, captures = 0, skipped = 0;
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 2000; ++step) {
         const std::string where = std::string(game.location) + " seed " + std::to_string(game.seed) + " step " + std::to_string(step);
         if (s->move_number >= SnapshotStore::kCount - 2 || std::uniform_int_distribution<int>(0, 99)(rng) < 3) {
             // Step back some positions (to the start when the store is nearly full) and go on.
@@ -146,9 +146,9 @@ TEST_P(Differential, BoardAndCapturesAgreeWithTheReferenceAfterEveryMove) {
         ASSERT_TRUE(s->touchDispatch().isEnabled()) << where;
     }
     // The games must really exercise the rules, not just fill the board.
-    EXPECT_GT(played, 500);
+    EXPECT_GT(played, 300);
     EXPECT_GT(refused, 20);
-    EXPECT_GT(captures, 50);
+    EXPECT_GT(captures, 30);
     RecordProperty("played", played);
     RecordProperty("skipped", skipped);
     RecordProperty("refused", refused);

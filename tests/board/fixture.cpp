@@ -5,7 +5,6 @@
 #include "catalogue/text.h"
 #include "engine/audio.h"
 #include "engine/events.h"
-#include "engine/menu.h"
 #include "engine/message_box.h"
 #include "engine/resources.h"
 #include "engine/scene_runner.h"
@@ -13,8 +12,6 @@
 #include <cmath>
 
 namespace board_test {
-
-std::vector<int> judged;
 
 std::string question_text(const std::vector<std::string>& diagram) {
     std::vector<std::string> entries;
@@ -39,45 +36,22 @@ std::shared_ptr<Solve> open(const Problem& problem) {
     engine::setAudio(engine::makeRecordingAudio());
     engine::events().setRecording(true);
     while (engine::currentMessageBox()) engine::dismissMessageBox();
-    judged.clear();
-    DataSingleton* data = DataSingleton::getInstance();
-    data->show_mode = 0;
-    data->cur_QuestionOrd = problem.first_color == 2 ? "white" : "black";
+    DataSingleton* d = DataSingleton::getInstance();
+    d->show_mode = 0;
+    d->cur_QuestionData = question_text(problem.diagram);
+    d->cur_PyosikData = problem.pyosik;
+    d->cur_QuestionOrd = problem.first_color == 2 ? "white" : "black";
+    d->cur_Location = problem.location;
+    d->cur_AppBadukpanSize = problem.size;
+    d->cur_AnswerData = problem.answers;
+    d->cur_JungdapYN = problem.results;
+    d->cur_JungdapShowYN.clear();
+    d->cur_AnswerPyosikData.clear();
+    d->cur_Vod.clear();
+    d->cur_Content.clear();
 
     auto s = std::make_shared<Solve>();
-    s->init();
-    s->visible_size = engine::SceneRunner::instance().visibleSize();
-    s->question_data = split(question_text(problem.diagram), ',');
-    s->pyosik_data = split(problem.pyosik, ',');
-    s->location = problem.location;
-    s->first_color = s->color_to_play = problem.first_color;
-    s->answer_lines = split(problem.answers, ';');
-    s->answer_results = split(problem.results, ';');
-    s->event_dispatcher = &s->touchDispatch();
-    s->create_board(problem.size);
-    s->set_question();
-    s->take_picture();
-
-    const engine::Size v = s->visible_size;
-    auto panel = [&](const char* file, engine::Vec2 at) {
-        engine::Sprite* p = engine::Sprite::create(file);
-        p->setGlobalZOrder(1000);
-        p->setVisible(false);
-        p->setPosition(at);
-        s->addChild(p);
-        return p;
-    };
-    const engine::Vec2 parked{v.width / 2 - 500, v.height / 2};
-    s->fail_panel = panel("fail.png", parked);
-    s->success_panel = panel("success.png", parked);
-    s->half_panel = panel("success_half.png", parked);
-    s->msg_panel = panel("msg_panel.png", {v.width / 2, v.height / 2 + 1000});
-    s->retry_panel = panel("tryagain.png", parked);
-    for (engine::Menu** button : {&s->next_btn, &s->practice_btn, &s->end_btn, &s->left_btn, &s->right_btn,
-                                  &s->left2_btn, &s->right2_btn}) {
-        *button = engine::Menu::createWithArray({});
-        s->addChild(*button);
-    }
+    if (!s->init()) return nullptr;
     engine::SceneRunner::instance().runWithScene(s);
     engine::SceneRunner::instance().frame(1.0f / 60);
     events();

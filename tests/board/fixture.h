@@ -20,11 +20,7 @@ struct Problem {
     std::string results;  // JungdapYN text
 };
 
-// End kinds passed to match_decision, in order (cleared by open).
-extern std::vector<int> judged;
-
-// Builds the scene as its creation does for the board (problem fields, board, starting position,
-// snapshot 0, panels and buttons) and runs it.
+// Creates the scene from the problem, handed over through the shared state, and runs it.
 std::shared_ptr<Solve> open(const Problem& problem);
 
 // QuestionData entries of a diagram.
@@ -36,7 +32,8 @@ std::vector<std::string> board(const Solve& s, int rows = 19, int columns = 19);
 // Advances game time in frames of 1/60 s.
 void advance(float seconds);
 
-// The driver events since the last call (messages, effects, logs).
+// The driver events since the last call (messages, effects, logs); judging shows as its log
+// line, such as "log right answer!!".
 std::vector<std::string> events();
 
 }  // namespace board_test

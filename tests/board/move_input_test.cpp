@@ -194,9 +194,12 @@ TEST(Touch, MoveEndingALineSchedulesTheJudging) {
     EXPECT_EQ(s->touch(3, 4, 1), 1);
     EXPECT_TRUE(s->isScheduled("delay_human_move"));
     advance(0.68f);
-    EXPECT_TRUE(board_test::judged.empty());
+    const auto before = events();
+    EXPECT_EQ(std::count(before.begin(), before.end(), "log right answer!!"), 0);
     advance(0.05f);
-    EXPECT_EQ(board_test::judged, (std::vector<int>{25}));
+    const auto after = events();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "log right answer!!"), 1);
+    EXPECT_EQ(s->attempt_over, 1);
 }
 
 // The label on a plain stone: text and colour.

@@ -13,10 +13,10 @@ using board_test::advance;
 using board_test::board;
 using board_test::open;
 
-bool has_label(const engine::Node* panel) {
-    for (const engine::Node* child : panel->getChildren())
-        if (dynamic_cast<const engine::Label*>(child)) return true;
-    return false;
+int labels_in(const engine::Node* panel) {
+    int labels = 0;
+    for (const engine::Node* child : panel->getChildren()) labels += dynamic_cast<const engine::Label*>(child) != nullptr;
+    return labels;
 }
 
 TEST(Chogihwa, LeavesPracticeAndUnlocksTheBoardAtTheStartingPosition) {
@@ -34,8 +34,8 @@ TEST(Chogihwa, LeavesPracticeAndUnlocksTheBoardAtTheStartingPosition) {
     s->pyosik_b_grid[7][7]->setVisible(true);
     s->white_x_stone->setVisible(true);
     s->msg_panel->addChild(engine::Label::createWithTTF("line", "fonts/bongothic-Medium.ttf", 15));
-    engine::Menu* ok = engine::Menu::createWithArray({});
-    s->msg_panel->addChild(ok);
+    s->msg_panel->addChild(engine::Menu::createWithArray({}));
+    const std::size_t others = s->msg_panel->getChildren().size() - 1;
     s->next_btn->setVisible(true);
     s->practice_btn->setVisible(false);
 
@@ -51,8 +51,8 @@ TEST(Chogihwa, LeavesPracticeAndUnlocksTheBoardAtTheStartingPosition) {
     EXPECT_FALSE(s->pyosik_b_grid[7][7]->isVisible());
     EXPECT_FALSE(s->white_x_stone->isVisible());
     EXPECT_FALSE(s->black_x_stone->isVisible());
-    EXPECT_FALSE(has_label(s->msg_panel));
-    EXPECT_EQ(s->msg_panel->getChildren().size(), 1u);
+    EXPECT_EQ(labels_in(s->msg_panel), 0);
+    EXPECT_EQ(s->msg_panel->getChildren().size(), others);
     EXPECT_FALSE(s->next_btn->isVisible());
     EXPECT_TRUE(s->practice_btn->isVisible());
     for (engine::Menu* b : {s->end_btn, s->left_btn, s->right_btn, s->left2_btn, s->right2_btn}) EXPECT_FALSE(b->isVisible());
@@ -90,7 +90,7 @@ TEST(ResetQuestion, PlacesTheStonesAgainWithTheColourOfTheProblem) {
     EXPECT_EQ(s->color_to_play, 2);
     EXPECT_EQ(s->line_move_count, 0);
     EXPECT_TRUE(s->played_moves.empty());
-    EXPECT_FALSE(has_label(s->msg_panel));
+    EXPECT_EQ(labels_in(s->msg_panel), 0);
     for (engine::Sprite* panel : {s->fail_panel, s->half_panel}) {
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(panel->getPosition(), (engine::Vec2{240 - 500, 475}));
