@@ -57,6 +57,7 @@ std::shared_ptr<engine::Scene> solveSizedScene() {
     auto* frame = engine::Sprite::create("matchopp_solve.png");
     frame->setPosition(240, 475);
     frame->setGlobalZOrder(180);
+    frame->setOpacity(0);  // only a container, as in the game
     scene->addChild(frame);
     auto* mask = engine::Sprite::create("solve_mask.png");
     mask->setPosition(-10, 0);
