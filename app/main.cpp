@@ -7,6 +7,7 @@
 #include "driver/options.h"
 #include "driver/script_runner.h"
 #include "engine/backend.h"
+#include "engine/http.h"
 
 #include <cstdio>
 #include <iostream>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     AppMain& app = nativeStart();
     if (!engine::startEngine(app, driver::engineOptions(*options))) return 1;
     const int result = options->headless ? driver::runScript(*script, std::cout) : engine::runWindowLoop(app);
+    engine::HttpClient::instance().shutdown();
     engine::stopEngine();
     return result;
 }

@@ -129,6 +129,10 @@ HttpClient::HttpClient() : worker_(std::make_unique<Worker>()) {}
 HttpClient::~HttpClient() = default;
 
 void HttpClient::get(const std::string& url, std::shared_ptr<void> target, Completion completion) {
+    if (!worker_) {
+        log("engine", "HTTP request after shutdown dropped: " + url, LogLevel::Warning);
+        return;
+    }
     auto request = std::make_unique<HttpRequest>();
     request->url = url;
     request->timeoutMs = worker_->timeoutMs.load();
@@ -138,9 +142,12 @@ void HttpClient::get(const std::string& url, std::shared_ptr<void> target, Compl
     worker_->submit(std::move(request));
 }
 
-int HttpClient::inFlight() const { return worker_->inFlight.load(); }
+int HttpClient::inFlight() const { return worker_ ? worker_->inFlight.load() : 0; }
+
+void HttpClient::shutdown() { worker_.reset(); }
 
 void HttpClient::deliverCompletions() {
+    if (!worker_) return;
     // Only what had finished when the frame asked: a completion that sends a new request does
     // not get its answer in the same frame.
     for (size_t n = worker_->finishedCount(); n > 0; --n) {
@@ -160,6 +167,7 @@ void HttpClient::deliverCompletions() {
 }
 
 void HttpClient::setTimeout(double seconds) {
+    if (!worker_) return;
     if (!(seconds > 0) || !std::isfinite(seconds)) {
         log("engine", "ignored an HTTP time-out of " + std::to_string(seconds) + " s: it must be above zero",
             LogLevel::Warning);

@@ -34,6 +34,10 @@ public:
     void deliverCompletions();
     // Whole-request time-out in seconds (default 30).
     void setTimeout(double seconds);
+    // Stops the worker and closes its connections; requests still out are dropped (their targets
+    // released here) and later requests fail at once. The game calls it before it exits, while
+    // the scenes and servers the requests refer to still exist.
+    void shutdown();
 
 private:
     struct Worker;
