@@ -24,10 +24,22 @@ std::unique_ptr<sdl::Canvas>& screenshotCanvas() {
     return canvas;
 }
 
+// The application's wishes for the GL surface, asked before the window exists; they only matter
+// when the window's renderer turns out to be GL.
+void applySurfaceAttributes(const SurfaceAttributes& a) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, a.multisampling > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, a.multisampling);
+}
+
 }  // namespace
 
 bool startEngine(Application& app, const EngineOptions& options) {
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (!options.assetRoot.empty()) setAssetRoot(options.assetRoot);
     if (!sdl::ensureImageLibrary() || !sdl::ensureFontLibrary()) return false;
     auto& runner = SceneRunner::instance();
@@ -37,6 +49,7 @@ bool startEngine(Application& app, const EngineOptions& options) {
         runner.setView(std::make_unique<View>());
     } else {
         if (!sdl::ensureVideo()) return false;
+        applySurfaceAttributes(app.surfaceAttributes());
         sdl::setWindowScale(options.windowScale);
         setAudio(makeMixerAudio());
     }
