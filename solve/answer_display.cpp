@@ -1,0 +1,53 @@
+// Showing an answer line: the line is replayed on the starting position as numbered stones of
+// free placement, and the history buttons step through it (for a reference line this is the
+// reference diagram).
+#include "app/data_singleton.h"
+#include "catalogue/text.h"
+#include "solve/answer_codes.h"
+#include "solve/effect_sound.h"
+#include "solve/solve.h"
+
+#include <algorithm>
+
+namespace {
+// While it is set the program places the stones itself and the stone sound stays silent.
+constexpr std::int32_t kShowModeReplay = 12005;
+}
+
+void Solve::set_jungdap(int n) {
+    // No answer lines: there is nothing to show.
+    const std::optional<std::size_t> line = shown_line(answer_lines, answer_results, n);
+    if (!line) return;
+
+    play_click();
+    DataSingleton* data = DataSingleton::getInstance();
+    data->jungdap_index = n;
+    attempt_over = 0;
+    data->show_mode = kShowModeReplay;
+    free_play = 1;
+    move_number = 0;
+    color_to_play = first_color;
+
+    practice_btn->setVisible(false);
+    for (engine::Menu* button : {end_btn, left_btn, right_btn, left2_btn, right2_btn}) button->setVisible(true);
+    line_move_count = 0;
+
+    for (Grid* grid : {&white_stone_grid, &black_stone_grid, &white_last_grid, &black_last_grid})
+        for (auto& row : *grid)
+            for (engine::Sprite* sprite : row) sprite->setVisible(false);
+    set_question();
+
+    const std::vector<std::string> tokens = split(answer_lines[*line], ',');
+    for (const std::string& token : tokens) {
+        const std::vector<std::string> fields = split(token, '_');
+        // A token names row, column and colour; a shorter one is no move.
+        if (fields.size() < 3) continue;
+        touch(leadingInt(fields[0]), leadingInt(fields[1]), fields[2] == "white" ? 2 : 1);
+    }
+
+    // The position before the line's last move; a line without moves stays at the start.
+    move_number = std::max(0, static_cast<int>(tokens.size()) - 1);
+    const bool odd = get_last_array_index() % 2 == 1;
+    color_to_play = odd == (first_color == 1) ? 2 : 1;
+    data->show_mode = 0;
+}

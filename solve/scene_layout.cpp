@@ -1,0 +1,113 @@
+// Placing the solve scene's background, panels, buttons and texts.
+#include "solve/scene_layout.h"
+
+#include "app/data_singleton.h"
+#include "catalogue/favorites.h"
+#include "catalogue/stored_keys.h"
+#include "catalogue/text.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/store.h"
+#include "solve/answer_codes.h"
+#include "solve/scene_steps.h"
+
+namespace {
+
+constexpr const char* kFont = "fonts/bongothic-Medium.ttf";
+constexpr float kPanelZ = 1000;
+constexpr float kTextZ = 201;
+constexpr int kNormalOpacity = 250;
+constexpr int kPressedOpacity = 200;
+
+engine::Menu* button(Solve& s, const std::string& image, int tag, engine::Vec2 at, float scale = 0.5f) {
+    return s.create_button(image, kNormalOpacity, image, kPressedOpacity, scale, tag, at);
+}
+
+engine::Sprite* panel(Solve& s, const char* file, engine::Vec2 parked) {
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    sprite->setGlobalZOrder(kPanelZ);
+    sprite->setVisible(false);
+    sprite->setPosition(parked);
+    s.addChild(sprite);
+    return sprite;
+}
+
+engine::Label* text(Solve& s, const std::string& line, float size, engine::Vec2 anchor, engine::Color4 colour, engine::Vec2 at) {
+    engine::Label* label = engine::Label::createWithTTF(line, kFont, size);
+    label->setAnchorPoint(anchor);
+    label->setTextColor(colour);
+    label->setGlobalZOrder(kTextZ);
+    label->setPosition(at);
+    s.addChild(label);
+    return label;
+}
+
+}  // namespace
+
+void add_background(Solve& s) {
+    for (int k = 0; k < 5; ++k) {
+        engine::Sprite* tile = engine::Sprite::create("badak.png");
+        tile->setAnchorPoint({0, 0});
+        tile->setPosition(0, 800 - static_cast<float>(k) * tile->getContentSize().height);
+        s.addChild(tile);
+    }
+}
+
+void add_panels(Solve& s) {
+    const engine::Size v = s.visible_size;
+    const engine::Vec2 parked{v.width / 2 - 500, v.height / 2};
+    s.fail_panel = panel(s, "fail.png", parked);
+    s.success_panel = panel(s, "success.png", parked);
+    s.half_panel = panel(s, "success_half.png", parked);
+    s.msg_panel = panel(s, "msg_panel.png", {v.width / 2, v.height / 2 + 1000});
+    s.retry_panel = panel(s, "tryagain.png", parked);
+}
+
+void add_buttons(Solve& s) {
+    const float w = s.visible_size.width;
+    const float h = s.visible_size.height;
+    // The rows below and above the board, measured from the window's centre.
+    const float y1 = static_cast<float>(static_cast<int>(h / 2 - 290));
+    const float y2 = static_cast<float>(static_cast<int>(h / 2 + 270));
+    const DataSingleton* d = DataSingleton::getInstance();
+
+    s.cancel_btn = button(s, "cancel_btn.png", 13, {w - 50, h - 50});
+    s.next_btn = button(s, "next_btn.png", 3, {w - 50, y1});
+    s.reload_btn = button(s, "reload_btn.png", 4, {w - 110, y1});
+    s.practice_btn = button(s, "practice_btn.png", 5, {w - 50, y1});
+    s.end_btn = button(s, "end_btn.png", 6, {w - 50, y1});
+    s.left2_btn = button(s, "left2_btn.png", 9, {w - 350, y1});
+    s.left_btn = button(s, "left_btn.png", 7, {w - 290, y1});
+    s.right_btn = button(s, "right_btn.png", 8, {w - 230, y1});
+    s.right2_btn = button(s, "right2_btn.png", 10, {w - 170, y1});
+    s.lecture_btn = button(s, "lecture_btn.png", 11, {40, y1});
+    s.msg_ok_btn = button(s, "black_btn.png", 21, {200, 35});
+    if (d->cur_Vod.empty()) s.lecture_btn->setVisible(false);
+
+    // The make-favourite button lies over the is-favourite one, which takes no touch until the
+    // problem is a favourite.
+    s.selected_favorite_btn = button(s, "selected_favorite_btn.png", 16, {50, h - 50}, 0.19f);
+    s.selected_favorite_btn->setEnabled(false);
+    s.select_favorite_btn = button(s, "select_favorite_btn.png", 15, {50, h - 50}, 0.19f);
+    if (isFavoriteText(engine::store().getString(kFavoriteIdxListKey), d->cur_QuestionIdx)) show_favourite_state(s, true);
+
+    for (const AnswerButtonSlot& slot : answer_button_slots(s.answer_results, s.answer_show_flags))
+        s.answer_btns[slot.slot] = button(s, slot.image, 1000 + slot.slot, {w - 40 - 45.0f * static_cast<float>(slot.slot), y2});
+}
+
+void add_texts(Solve& s) {
+    const DataSingleton* d = DataSingleton::getInstance();
+    const engine::Size v = s.visible_size;
+    const engine::Color4 white{255, 255, 255, 255};
+    text(s, "#" + d->cur_QuestionIdx + " " + d->cur_Subject, 20, {0, 0}, {238, 222, 113, 255}, {30, v.height - 110});
+    const std::vector<std::string> lines = split(d->cur_Content, ';');
+    for (std::size_t j = 0; j < lines.size(); ++j)
+        text(s, lines[j], 15, {0, 0}, white, {30, v.height - 140 - 20.0f * static_cast<float>(j)});
+    text(s, turn_caption(d->cur_QuestionOrd, d->cur_QuestionOrdResult), 30, {0.5f, 0.5f}, white, {v.width / 2, v.height - 50});
+}
+
+std::string turn_caption(const std::string& questionOrd, const std::string& questionOrdResult) {
+    const bool lives = questionOrdResult == "1";
+    if (questionOrd == "black") return lives ? "[흑선활]" : "[흑선백사]";
+    return lives ? "[백선활]" : "[백선흑사]";
+}

@@ -1,0 +1,109 @@
+// Creating the solve scene: the hand-over of the selection, the problem's fields, the board with
+// its starting position, the layout around it, the music and the touch listener.
+#include "app/data_singleton.h"
+#include "app/sound_files.h"
+#include "catalogue/handover.h"
+#include "catalogue/stored_keys.h"
+#include "catalogue/text.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/scene_runner.h"
+#include "engine/store.h"
+#include "solve/scene_layout.h"
+#include "solve/solve.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Each hand-over array beside the scene's copy of it, in hand-over order.
+using HandoverPair = std::pair<Solve::Texts*, Solve::Texts Solve::*>;
+const std::array<HandoverPair, 13>& handover_pairs() {
+    static const std::array<HandoverPair, 13> pairs = {{
+        {&param_QuestionIdx_arr, &Solve::QuestionIdx_arr},
+        {&param_QuestionData_arr, &Solve::QuestionData_arr},
+        {&param_PyosikData_arr, &Solve::PyosikData_arr},
+        {&param_QuestionOrd_arr, &Solve::QuestionOrd_arr},
+        {&param_Subject_arr, &Solve::Subject_arr},
+        {&param_Content_arr, &Solve::Content_arr},
+        {&param_Vod_arr, &Solve::Vod_arr},
+        {&param_Location_arr, &Solve::Location_arr},
+        {&param_AppBadukpanSize_arr, &Solve::AppBadukpanSize_arr},
+        {&param_AnswerData_arr, &Solve::AnswerData_arr},
+        {&param_JungdapYNData_arr, &Solve::JungdapYNData_arr},
+        {&param_JungdapShowYN_arr, &Solve::JungdapShowYN_arr},
+        {&param_AnswerPyosikData_arr, &Solve::AnswerPyosikData_arr},
+    }};
+    return pairs;
+}
+
+}  // namespace
+
+std::shared_ptr<Solve> Solve::createScene(Texts QuestionIdx, Texts QuestionData, Texts PyosikData, Texts QuestionOrd,
+                                          Texts Subject, Texts Content, Texts Vod, Texts Location,
+                                          Texts AppBadukpanSize, Texts AnswerData, Texts JungdapYN,
+                                          Texts JungdapShowYN, Texts AnswerPyosikData) {
+    Texts* given[] = {&QuestionIdx, &QuestionData,    &PyosikData, &QuestionOrd,   &Subject,
+                      &Content,     &Vod,             &Location,   &AppBadukpanSize, &AnswerData,
+                      &JungdapYN,   &JungdapShowYN,   &AnswerPyosikData};
+    for (std::size_t k = 0; k < handover_pairs().size(); ++k) *handover_pairs()[k].first = std::move(*given[k]);
+    auto scene = std::make_shared<Solve>();
+    if (!scene->init()) return nullptr;
+    return scene;
+}
+
+Solve::Solve() = default;
+
+// The nodes belong to the scene graph; the listener goes with the scene's dispatch.
+Solve::~Solve() = default;
+
+bool Solve::init() {
+    if (!engine::Scene::init()) return false;
+
+    engine::Audio& audio = engine::audio();
+    audio.setMusicVolume(0.2f);
+    if (engine::store().getInt(kBackgroundSoundKey) == kSwitchOn)
+        audio.playMusic(kMusicFiles[static_cast<unsigned>(engine::seedAndDraw()) % kMusicFiles.size()], true);
+    else
+        audio.pauseMusic();
+
+    add_background(*this);
+
+    for (const auto& [handed, copy] : handover_pairs()) this->*copy = *handed;
+
+    visible_size = engine::SceneRunner::instance().visibleSize();
+
+    loading_sprite = engine::Sprite::create("loading.png");
+    loading_sprite->setPosition(visible_size.width / 2, visible_size.height / 2);
+    loading_sprite->setGlobalZOrder(99010);
+    loading_sprite->setVisible(false);
+    addChild(loading_sprite);
+
+    const DataSingleton* d = DataSingleton::getInstance();
+    question_data = split(d->cur_QuestionData, ',');
+    pyosik_data = split(d->cur_PyosikData, ',');
+    first_color = color_to_play = d->cur_QuestionOrd == "white" ? 2 : 1;
+    location = d->cur_Location;
+    answer_lines = split(d->cur_AnswerData, ';');
+    answer_results = split(d->cur_JungdapYN, ';');
+    answer_show_flags = split(d->cur_JungdapShowYN, ';');
+    answer_mark_sets = split(d->cur_AnswerPyosikData, '#');
+
+    create_board(d->cur_AppBadukpanSize);
+    set_question();
+    take_picture();
+
+    add_panels(*this);
+    add_buttons(*this);
+    add_texts(*this);
+    for (engine::Menu* button : {next_btn, end_btn, left_btn, right_btn, left2_btn, right2_btn}) button->setVisible(false);
+
+    touch_listener = std::make_shared<engine::MultiTouchListener>();
+    touch_listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& touches) { onTouchesBegan(touches); };
+    touch_listener->onTouchesMoved = [this](const std::vector<engine::Touch*>& touches) { onTouchesMoved(touches); };
+    touch_listener->onTouchesEnded = [this](const std::vector<engine::Touch*>& touches) { onTouchesEnded(touches); };
+    event_dispatcher = &touchDispatch();
+    event_dispatcher->addListener(touch_listener, 1);
+    return true;
+}
