@@ -32,31 +32,29 @@ void tap(Solve& s, engine::Vec2 at) {
 }
 
 TEST(TouchBand, OnlyTouchesStrictlyBetween234And722ReachTheBoard) {
-    board_test::Problem p;
-    p.location = "LB";
-    p.size = "L";
-    int edges_crossed = 0;
-    for (const float edge : {234.0f, 722.0f}) {
+    // The large board shows a point across the bottom edge in the top-left corner and one across
+    // the top edge in the bottom-left corner.
+    for (const auto& [edge, location] : {std::pair{234.0f, "LT"}, {722.0f, "LB"}}) {
+        board_test::Problem p;
+        p.location = location;
+        p.size = "L";
         auto s = open(p);
-        // A point whose hit target reaches across the edge of the band.
         std::optional<std::pair<int, int>> found;
         for (int r = 0; r <= 18 && !found; ++r)
             for (int c = 0; c <= 18 && !found; ++c) {
                 const engine::Rect box = world_box(*s, r, c);
                 if (box.y < edge - 1 && box.maxY() > edge + 1 && box.x > 0 && box.maxX() < 480) found = {{r, c}};
             }
-        if (!found) continue;  // no point of this view crosses that edge
-        ++edges_crossed;
+        ASSERT_TRUE(found) << edge;
         const auto [r, c] = *found;
         const float x = world_box(*s, r, c).x + world_box(*s, r, c).width / 2;
         tap(*s, {x, edge});
-        EXPECT_EQ(s->move_number + s->played_moves.size(), 0u) << edge;
         EXPECT_FALSE(s->black_stone_grid[r][c]->isVisible()) << edge;
+        EXPECT_TRUE(s->played_moves.empty()) << edge;
         tap(*s, {x, edge == 234.0f ? 235.0f : 721.0f});
         EXPECT_TRUE(s->black_stone_grid[r][c]->isVisible()) << edge;
         EXPECT_EQ(s->played_moves, (std::vector<std::string>{std::to_string(r) + "_" + std::to_string(c) + "_black"}));
     }
-    EXPECT_GE(edges_crossed, 1);
 }
 
 TEST(TouchBand, TheHitTargetUnderTheTouchDecidesThePoint) {
