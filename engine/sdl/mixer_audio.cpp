@@ -17,6 +17,12 @@ namespace engine {
 
 namespace {
 
+// Opened here rather than by Mix_LoadWAV, whose error for a missing file does not say so.
+Mix_Chunk* loadEffect(const char* path) {
+    SDL_RWops* in = SDL_RWFromFile(path, "rb");
+    return in ? Mix_LoadWAV_RW(in, 1) : nullptr;
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -85,7 +91,7 @@ public:
     }
 
 private:
-    Mix_Chunk* effect(const std::string& file) { return cached(effects_, file, "sound", Mix_LoadWAV); }
+    Mix_Chunk* effect(const std::string& file) { return cached(effects_, file, "sound", loadEffect); }
     Mix_Music* music(const std::string& file) { return cached(musics_, file, "music", Mix_LoadMUS); }
 
     // Failed loads stay cached as null so that they are logged once.
