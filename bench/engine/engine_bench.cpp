@@ -1,11 +1,12 @@
 // A headless frame of a 5,000-node scene (300 visible, 20 running actions), its drawing
-// sequence, creating and destroying 5,000 sprites of one image, and the heap bytes per hidden
+// sequence and one touch event, creating and destroying 5,000 sprites of one image, and the heap bytes per hidden
 // sprite (live heap bytes, tracked by the global allocation functions below).
 #include "engine/action.h"
 #include "engine/draw_order.h"
 #include "engine/scene.h"
 #include "engine/scene_runner.h"
 #include "engine/sprite.h"
+#include "engine/touch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,6 +90,19 @@ void BM_DrawSequenceOfLargeScene(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(steps);
 }
 BENCHMARK(BM_DrawSequenceOfLargeScene)->Unit(benchmark::kMicrosecond);
+
+// Every touch event orders the node-tied listeners by the drawing order of the whole tree.
+void BM_TouchEventOnLargeScene(benchmark::State& state) {
+    auto scene = showLargeScene();
+    for (int m = 0; m < 20; ++m) {
+        auto listener = std::make_shared<TouchListener>();
+        listener->onTouchBegan = [](Touch&) { return false; };
+        scene->touchDispatch().addListener(listener, scene->getChildren()[m]);
+    }
+    std::vector<Touch> touches(1);
+    for (auto _ : state) scene->touchDispatch().dispatch(TouchPhase::Began, touches);
+}
+BENCHMARK(BM_TouchEventOnLargeScene)->Unit(benchmark::kMicrosecond);
 
 void BM_CreateAndDestroy5000Sprites(benchmark::State& state) {
     delete Sprite::create(kStone);  // the image is decoded once, before timing
