@@ -156,7 +156,10 @@ Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform()
 // --- actions and timers -------------------------------------------------------------------
 
 void Node::runAction(std::unique_ptr<Action> action) {
-    if (!action) return;
+    if (!action) {
+        log("engine", "runAction: no action given", LogLevel::Warning);
+        return;
+    }
     action->start(this);
     Extras& ex = NodeInternals::extras(*this);
     ex.actions.push_back({std::move(action), NodeInternals::birthFrame()});
