@@ -43,9 +43,13 @@ const std::string& member_key(int colour, StoneKind kind, int row, int column) {
 }
 
 std::optional<BoardPoint> text_point(const std::string& text) {
-    const std::vector<std::string> fields = split(text, '_');
-    if (fields.size() < 2) return std::nullopt;
-    return BoardPoint{leadingInt(fields[0]), leadingInt(fields[1])};
+    // The first two fields as the shared split gives them (a trailing "_" starts no field),
+    // without making the others: this runs for every member of every group several times a move.
+    const std::size_t first = text.find('_');
+    if (first == std::string::npos || first + 1 == text.size()) return std::nullopt;
+    const std::size_t second = text.find('_', first + 1);
+    const std::size_t length = second == std::string::npos ? std::string::npos : second - first - 1;
+    return BoardPoint{leadingInt(text.substr(0, first)), leadingInt(text.substr(first + 1, length))};
 }
 
 std::optional<MarkEntry> read_mark_entry(const std::string& entry) {
