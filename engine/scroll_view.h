@@ -32,6 +32,7 @@ public:
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
     void setScrollBarEnabled(bool on) { scrollBar_ = on; }
+    bool isScrollBarEnabled() const { return scrollBar_; }  // for the backend that draws the bar
 
     void jumpToPercentVertical(float percent);
     void scrollToPercentVertical(float percent, float seconds, bool attenuated);
