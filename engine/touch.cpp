@@ -118,7 +118,8 @@ void TouchDispatch::dispatchSingles(TouchPhase phase, std::vector<Touch*>& touch
             if (!registered(*l, l->owner_, scene_, fixed_)) continue;
             if (phase == TouchPhase::Began) {
                 if (!l->onTouchBegan) continue;
-                if (!l->onTouchBegan(*touch)) continue;
+                auto began = l->onTouchBegan;  // the handler may replace itself
+                if (!began(*touch)) continue;
                 claims_.push_back({l, touch->id, offCount_});
             } else {
                 auto claim = std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) {
@@ -130,7 +131,7 @@ void TouchDispatch::dispatchSingles(TouchPhase phase, std::vector<Touch*>& touch
                                       : phase == TouchPhase::Ended ? l->onTouchEnded
                                                                    : l->onTouchCancelled;
                 if (handler) {
-                    auto call = handler;  // the handler may replace itself
+                    auto call = handler;
                     call(*touch);
                 }
             }
