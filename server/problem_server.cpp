@@ -67,8 +67,10 @@ std::unique_ptr<ProblemServer> ProblemServer::start(std::string documentBytes, s
   // Headers and body go out in separate writes; without this, delayed acknowledgements
   // hold each response back by tens of milliseconds.
   http.set_tcp_nodelay(true);
-  // Clients that download again reuse their connection rather than reconnect every few requests.
+  // Clients that download again reuse their connection rather than reconnect every few requests,
+  // but an idle connection is closed after a second: stop() waits for every open connection.
   http.set_keep_alive_max_count(100);
+  http.set_keep_alive_timeout(1);
   // A port that is already taken must be refused, not shared with its owner.
   http.set_socket_options([state](socket_t sock) {
     int yes = 1;

@@ -26,7 +26,8 @@ class ProblemServer {
   std::string baseUrl() const;
   int port() const;
   std::size_t problemCount() const;
-  // Stops answering and joins the server's threads; safe to call more than once.
+  // Stops answering and joins the server's threads, which takes up to a second while a client
+  // holds an idle connection open; safe to call more than once.
   void stop();
 
  private:
