@@ -6,6 +6,9 @@
 #include "engine/sprite.h"
 #include "engine/store.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 engine::Sprite* mark(const char* file, engine::Vec2 at, float depth) {
@@ -37,12 +40,22 @@ void build_radio_group(DialogFrame& dialog, engine::Node* panel, const RadioGrou
     if (chosen) check_only(group, *chosen);
 }
 
-bool choose_radio(const RadioGroup& group, int tag) {
+bool choose_radio(const RadioGroup& group, engine::Node* hit_area) {
+    const auto belongs = [&](const RadioOption& o) { return o.tag == hit_area->getTag(); };
+    if (std::none_of(group.options.begin(), group.options.end(), belongs)) return false;
+    // The item sits in its menu, which sits on the panel that the option spots refer to.
+    const auto* menu = dynamic_cast<const ScrollMenu*>(hit_area->getParent());
+    const engine::Node* panel = menu ? menu->getParent() : nullptr;
+    if (!panel) return false;
+    const engine::Vec2 tap = panel->convertToNodeSpace(menu->touch_end);
+    std::size_t chosen = 0;
+    float best = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < group.options.size(); ++i) {
-        if (group.options[i].tag != tag) continue;
-        check_only(group, i);
-        engine::store().setInt(group.key, group.options[i].value);
-        return true;
+        const engine::Vec2 d = tap - group.options[i].hit;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (distance < best) best = distance, chosen = i;
     }
-    return false;
+    check_only(group, chosen);
+    engine::store().setInt(group.key, group.options[chosen].value);
+    return true;
 }

@@ -35,6 +35,8 @@ struct RadioGroup {
 void build_radio_group(DialogFrame& dialog, engine::Node* panel, const RadioGroup& group,
                        std::optional<std::size_t> fallback);
 
-// When `tag` is one of the group's options: shows its check mark alone, stores its value, and
-// returns true.
-bool choose_radio(const RadioGroup& group, int tag);
+// When `hit_area` (the activated item) is one of the group's options: chooses the option whose
+// hit area is centred nearest the tap, shows its check mark alone, stores its value, and returns
+// true. The hit areas are wider than the options are apart, so one tap can reach two of them;
+// both then agree on the option meant.
+bool choose_radio(const RadioGroup& group, engine::Node* hit_area);

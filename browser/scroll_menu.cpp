@@ -1,7 +1,6 @@
 // The scrolling menu: its constructors, a listener that does not swallow, and the per-axis tap rule.
 #include "browser/scroll_menu.h"
 
-#include "engine/scroll_view.h"
 #include "engine/touch.h"
 
 #include <memory>
@@ -47,7 +46,6 @@ bool ScrollMenu::initWithArray(const std::vector<engine::MenuItem*>& items) {
 
 bool ScrollMenu::onTouchBegan(engine::Touch& touch) {
     touch_start = touch.location;
-    if (!shownAt(touch.location)) return false;
     return Menu::onTouchBegan(touch);
 }
 
@@ -57,14 +55,4 @@ void ScrollMenu::onTouchEnded(engine::Touch& touch) {
     const float dy = touch_end.y - touch_start.y;
     if (dx > kTapSlop || dy > kTapSlop || dx < -kTapSlop || dy < -kTapSlop) Menu::onTouchCancelled(touch);
     else Menu::onTouchEnded(touch);
-}
-
-bool ScrollMenu::shownAt(engine::Vec2 world) const {
-    for (const engine::Node* n = getParent(); n; n = n->getParent()) {
-        const auto* view = dynamic_cast<const engine::ScrollView*>(n);
-        if (!view) continue;
-        const engine::Size frame = view->getContentSize();
-        if (!engine::Rect{0, 0, frame.width, frame.height}.contains(view->convertToNodeSpace(world))) return false;
-    }
-    return true;
 }

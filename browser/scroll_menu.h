@@ -27,9 +27,4 @@ public:
 
     engine::Vec2 touch_start;  // world coordinates
     engine::Vec2 touch_end;
-
-private:
-    // False when a scroll view above the menu clips the point away: a button scrolled out of
-    // sight must not take a tap meant for what covers it.
-    bool shownAt(engine::Vec2 world) const;
 };

@@ -44,7 +44,7 @@ void SettingDialog::menuItemCallback(engine::Node* sender) {
         return;
     }
     for (const RadioGroup& group : groups())
-        if (choose_radio(group, tag)) return;
+        if (choose_radio(group, sender)) return;
 }
 
 std::array<RadioGroup, 2> SettingDialog::groups() {

@@ -50,7 +50,7 @@ void SettingGradeDialog::menuItemCallback(engine::Node* sender) {
         hideDialog();
         return;
     }
-    choose_radio({kLevelKey, kOptions, radio_checks}, tag);
+    choose_radio({kLevelKey, kOptions, radio_checks}, sender);
 }
 
 void SettingGradeDialog::hideDialog() {
