@@ -1,9 +1,9 @@
 // The browser tests' set-up: a headless engine with recorded sounds and events, a fresh shared
-// state and memory store, a problem set made of a few fields per problem, and a list scene built
-// from it and shown at once.
+// state and memory store, and a list scene built from a small problem set and shown at once.
 #pragma once
 
 #include "browser/list.h"
+#include "tests/browser/documents.h"
 #include "engine/geometry.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +19,6 @@ class Scene;
 }  // namespace engine
 
 namespace browser_test {
-
-struct Problem {
-    std::string idx;           // the QuestionIdx text
-    int level = 2;
-    std::string data;          // QuestionData
-    std::string location = "LT";
-    std::string vod;
-    std::string subject;       // empty: "Problem <idx>"
-};
-
-// Problems numbered first, first + 1, ... of one level.
-std::vector<Problem> numbered(int count, int first = 1, int level = 2);
-
-// The fifteen-array document of `problems`.
-std::string document(const std::vector<Problem>& problems);
 
 class BrowserTest : public ::testing::Test {
 protected:
