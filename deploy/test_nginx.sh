@@ -2,9 +2,10 @@
 # Serves a built document with nginx (a private instance on a free loopback port, with its
 # own prefix in WORK_DIR) and with pellando-server, and compares the two answers to every
 # endpoint: status, content type and body bytes.
-# usage: test_nginx.sh NGINX PELLANDO_SERVER DOCUMENT WORK_DIR
+# Then the game itself runs headless against nginx up to the list scene.
+# usage: test_nginx.sh NGINX PELLANDO_SERVER DOCUMENT WORK_DIR PELLANDO
 set -euo pipefail
-nginx_bin=$1 server_bin=$2 document=$3 work=$4
+nginx_bin=$1 server_bin=$2 document=$3 work=$4 game_bin=$5
 here=$(cd "$(dirname "$0")" && pwd)
 count=${document%.json}.count
 
@@ -81,4 +82,13 @@ for path in "go/api/apilist.php" "go/api/apilist.php?getqsu=y" "go/api/apilist.p
 done
 [ "$(curl -sS "${nginx_url}go/api/apilist.php?getqsu=y")" = "$(cat "$count")" ] ||
   { echo "the count differs from $count"; failures=$((failures + 1)); }
+
+game_out=$(printf 'sync\nwait 0.1\nsync\nwait 0.6\nprint scene\n' |
+           "$game_bin" --headless --script - --server "$nginx_url" 2>"$work/game.log") || true
+if [ "$game_out" = "scene List" ]; then
+  echo "the game reaches the list scene through nginx"
+else
+  echo "the game did not reach the list scene through nginx: $game_out"; cat "$work/game.log"
+  failures=$((failures + 1))
+fi
 exit "$failures"
