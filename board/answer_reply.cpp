@@ -93,30 +93,18 @@ int Solve::com_move() {
     marker->setVisible(true);
     played_moves.push_back(point_key(reply_row, reply_col) + (own == 2 ? "_white" : "_black"));
 
-    auto capture = [this, own] {
-        if (own == 1)
-            clear_white_mass();
-        else
-            clear_black_mass();
-    };
+    const int opponent = other_colour(own);
+    get_mass_of(*this, opponent);
     if (tokens.size() <= k + 2) {
-        if (own == 1)
-            get_white_mass();
-        else
-            get_black_mass();
-        capture();
+        clear_mass_of(*this, opponent);
         match_decision(24);
         return 0;
     }
 
-    if (own == 1)
-        get_white_mass();
-    else
-        get_black_mass();
     stone->setOpacity(0);
     marker->setPosition(700, 600);
     marker->setGlobalZOrder(static_cast<float>(marker_z++));
-    marker->runAction(engine::sequence(engine::moveTo(0.1f, point_position(reply_row, reply_col)), engine::callFunc(capture)));
+    marker->runAction(engine::sequence(engine::moveTo(0.1f, point_position(reply_row, reply_col)), engine::callFunc([this, opponent] { clear_mass_of(*this, opponent); })));
     if (own == 1)
         scheduleOnce([this](float dt) { black_last_stone_show(dt); }, 0.6f, "black_last_stone_show");
     else

@@ -62,26 +62,20 @@ bool Solve::check_white_hogu(int row, int column) { return enclosed_by_plain(*th
 bool Solve::check_black_hogu(int row, int column) { return enclosed_by_plain(*this, 1, row, column); }
 
 const char* Solve::check_legality(int row, int column) {
-    const bool black = color_to_play == 1;
+    const int mover = color_to_play == 1 ? 1 : 2;
+    const int opponent = other_colour(mover);
     // A move that leaves an opponent group without liberty captures, and is allowed whatever its
     // own liberties; so is any move while the opponent has no stone.
-    if (black)
-        get_white_mass();
-    else
-        get_black_mass();
-    const bool captures_or_no_opponent = black ? check_white_mass() : check_black_mass();
+    get_mass_of(*this, opponent);
+    const bool captures_or_no_opponent = mover == 1 ? check_white_mass() : check_black_mass();
     if (!captures_or_no_opponent) {
-        if (black)
-            get_black_mass();
-        else
-            get_white_mass();
-        if (black ? check_black_mass() : check_white_mass()) return black ? "NO WAY BLACK!" : "NO WAY WHITE!";
+        get_mass_of(*this, mover);
+        if (mover == 1 ? check_black_mass() : check_white_mass()) return mover == 1 ? "NO WAY BLACK!" : "NO WAY WHITE!";
     }
-    if (black) {
-        if (!check_white_mass2() && check_white_hogu(row, column)) return "NO Hogu WAY!";
-    } else {
-        get_black_mass();
-        if (!check_black_mass2() && check_black_hogu(row, column)) return "NO Hogu WAY!";
-    }
+    // The black list is built again for a white mover, with the same result.
+    if (mover == 2) get_black_mass();
+    if (!(mover == 1 ? check_white_mass2() : check_black_mass2()) &&
+        (mover == 1 ? check_white_hogu(row, column) : check_black_hogu(row, column)))
+        return "NO Hogu WAY!";
     return nullptr;
 }

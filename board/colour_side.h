@@ -34,3 +34,16 @@ inline bool occupied(const Solve& s, int row, int column) {
         if (shows((*grid)[row][column])) return true;
     return false;
 }
+
+// The twin operations reached by colour: rebuild the groups of `colour`, remove its groups left
+// without liberty.
+inline void get_mass_of(Solve& s, int colour) {
+    if (colour == 1)
+        s.get_black_mass();
+    else
+        s.get_white_mass();
+}
+
+inline std::string clear_mass_of(Solve& s, int colour) {
+    return colour == 1 ? s.clear_black_mass() : s.clear_white_mass();
+}

@@ -66,10 +66,7 @@ int Solve::touch(int row, int column, int color) {
     const ColourSide own = colour_side(*this, mover);
     engine::Sprite* stone = (*own.stones[0])[row][column];
     if (free_play == 1) {
-        if (mover == 1)
-            clear_white_mass();
-        else
-            clear_black_mass();
+        clear_mass_of(*this, other_colour(mover));
         numbering(row, column, move_number + 1, mover);  // also tags the stone with its number
         ++move_number;
         take_picture();
@@ -83,12 +80,7 @@ int Solve::touch(int row, int column, int color) {
         marker->setVisible(true);
         marker->setPosition(-50, 600);
         marker->setGlobalZOrder(static_cast<float>(marker_z++));
-        marker->runAction(engine::sequence(engine::moveTo(0.1f, point_position(row, column)), engine::callFunc([this, mover] {
-                                               if (mover == 1)
-                                                   clear_white_mass();
-                                               else
-                                                   clear_black_mass();
-                                           })));
+        marker->runAction(engine::sequence(engine::moveTo(0.1f, point_position(row, column)), engine::callFunc([this, mover] { clear_mass_of(*this, other_colour(mover)); })));
     }
 
     color_to_play = color_to_play == 2 ? 1 : 2;
