@@ -4,7 +4,9 @@
 
 #include "engine/geometry.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 struct BoardWindow {
     // The rows and columns recorded in snapshots and redrawn from them (both ends included).
@@ -24,3 +26,8 @@ BoardWindow board_window(const std::string& location);
 engine::Vec2 point_position(int row, int column);
 
 inline bool on_board(int row, int column) { return row >= 0 && row <= 18 && column >= 0 && column <= 18; }
+
+// The four points next to (row, column): up, down, left, right; some may lie off the board.
+inline std::array<std::pair<int, int>, 4> neighbours(int row, int column) {
+    return {{{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}};
+}

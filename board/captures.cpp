@@ -7,6 +7,8 @@
 #include "catalogue/text.h"
 #include "engine/audio.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kAnswerReplayMode = 12005;
@@ -25,13 +27,8 @@ std::string clear_groups(Solve& s, int victim) {
     std::vector<std::string> removed;
     for (const std::string& group : *side.masses) {
         const std::vector<std::string> members = split(group, '/');
-        bool free = false;
-        for (const std::string& member : members)
-            if (!s.check_round(member)) {
-                free = true;
-                break;
-            }
-        if (free) continue;
+        if (!std::all_of(members.begin(), members.end(), [&s](const std::string& m) { return s.check_round(m); }))
+            continue;
         if (!group.empty()) removed.push_back(group);
         for (const std::string& member : members) {
             const auto p = text_point(member);
@@ -47,8 +44,7 @@ std::string clear_groups(Solve& s, int victim) {
 // Each neighbour off the board or holding a plain stone of `encloser`.
 bool enclosed_by_plain(const Solve& s, int encloser, int row, int column) {
     const Solve::Grid& plain = encloser == 1 ? s.black_stone_grid : s.white_stone_grid;
-    const int neighbours[4][2] = {{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}};
-    for (const auto& [r, c] : neighbours)
+    for (const auto& [r, c] : neighbours(row, column))
         if (on_board(r, c) && !shows(plain[r][c])) return false;
     return true;
 }

@@ -142,9 +142,8 @@ void rebuild_groups(const ColourSide& side) {
 }
 
 bool without_liberty(Solve& s, const std::string& group) {
-    for (const std::string& member : split(group, '/'))
-        if (!s.check_round(member)) return false;
-    return true;
+    const std::vector<std::string> members = split(group, '/');
+    return std::all_of(members.begin(), members.end(), [&s](const std::string& m) { return s.check_round(m); });
 }
 
 bool some_group_without_liberty(Solve& s, const Solve::Texts& masses) {
@@ -170,9 +169,7 @@ bool Solve::check_round(const std::string& key) {
     if (key.empty()) return false;
     const auto p = text_point(key);
     if (!p) return false;
-    const int neighbours[4][2] = {{p->row - 1, p->column}, {p->row + 1, p->column}, {p->row, p->column - 1},
-                                  {p->row, p->column + 1}};
-    for (const auto& [r, c] : neighbours)
+    for (const auto& [r, c] : neighbours(p->row, p->column))
         if (on_board(r, c) && !occupied(*this, r, c)) return false;
     return true;
 }

@@ -30,7 +30,9 @@ TEST(SetQuestion, ShowsEachKindAndIgnoresUnknownOnesOrEntriesOutsideTheLimits) {
         s->set_question();
         EXPECT_EQ(board(*s, 4, 3)[3], c.expected) << c.entry;
         // "x3" reads as row 0: an entry whose row does not start with a digit is row 0.
-        if (std::string(c.entry) == "x3_1_black") EXPECT_EQ(board(*s, 1, 3)[0], ".X.");
+        if (std::string(c.entry) == "x3_1_black") {
+            EXPECT_EQ(board(*s, 1, 3)[0], ".X.");
+        }
     }
 }
 

@@ -258,7 +258,10 @@ TEST(LastStoneShow, DrawsTheReplyStoneAndGivesTouchBack) {
         engine::Sprite* stone = (colour == 1 ? s->black_stone_grid : s->white_stone_grid)[4][5];
         stone->setOpacity(0);
         s->touchDispatch().setEnabled(false);
-        if (colour == 1) s->black_last_stone_show(0); else s->white_last_stone_show(0);
+        if (colour == 1)
+            s->black_last_stone_show(0);
+        else
+            s->white_last_stone_show(0);
         EXPECT_TRUE(stone->isVisible());
         EXPECT_EQ(stone->getOpacity(), 255);
         EXPECT_TRUE(s->touchDispatch().isEnabled());
