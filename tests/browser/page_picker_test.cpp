@@ -110,6 +110,20 @@ TEST_F(PagePickerTest, ChoosingAPageShowsItAndCancelLeavesThePageAsItWas) {
     EXPECT_EQ(pressable(), "10,11,12000,12001,12002,12003,12004,12006,12007,12008");
 }
 
+TEST_F(PagePickerTest, OpensOnTheStoredListPageAndScrollsToTopBottomAndBack) {
+    engine::store().setInt("now_page", 10);
+    open(numbered(200));  // 40 pages in ten rows
+    MenuDialog* dialog = openPicker();
+    EXPECT_NEAR(dialog->page_view->percentVertical(), 95 - 100 * 10 / 40.0, 0.01);
+    const std::pair<int, float> moves[] = {
+        {MenuDialog::kToTopTag, 0}, {MenuDialog::kToBottomTag, 100}, {MenuDialog::kToCurrentTag, 70}};
+    for (const auto& [tag, percent] : moves) {
+        ASSERT_TRUE(press(tag));
+        advance(0.5f);
+        EXPECT_NEAR(dialog->page_view->percentVertical(), percent, 0.01) << tag;
+    }
+}
+
 TEST_F(PagePickerTest, ASelectionBeyondTheRoomGetsButtonsForItsFirstPages) {
     DataSingleton* shared = DataSingleton::getInstance();
     std::vector<std::string> numbers;
