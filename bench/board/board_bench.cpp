@@ -1,6 +1,6 @@
 // The board's hot paths: the legality check and capture of one stone on a crowded board
 // (200 stones of both colours), the same move by an independent flood fill, the end of a full
-// snapshot store, recording plus redrawing a position, and creating a whole solve scene.
+// snapshot store, and recording plus redrawing a position.
 #include "engine/events.h"
 #include "engine/scene_runner.h"
 #include "tests/board/fixture.h"
@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <malloc.h>
 #include <random>
 
 namespace {
@@ -143,30 +142,5 @@ void BM_TakeAndSetPicture(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TakeAndSetPicture)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5);
-
-// A whole solve scene as a problem opens it, with its board of 361 x 14 point sprites; the heap
-// it holds is reported beside the time.
-void BM_CreateSolveScene(benchmark::State& state) {
-    board_test::Problem p;
-    p.diagram = {"..XO", ".XO.", "XXO", "OO"};
-    p.location = "LT";
-    p.size = "L";
-    board_test::open(p);  // loads the images once
-    engine::events().setRecording(false);
-    std::size_t held = 0;
-    for (auto _ : state) {
-        const std::size_t before = mallinfo2().uordblks;
-        auto s = std::make_shared<Solve>();
-        s->init();
-        held = mallinfo2().uordblks - before;
-        benchmark::DoNotOptimize(s.get());
-        state.PauseTiming();
-        s.reset();
-        engine::SceneRunner::instance().frame(1.0f / 60);
-        state.ResumeTiming();
-    }
-    state.counters["heap_MB"] = static_cast<double>(held) / (1024 * 1024);
-}
-BENCHMARK(BM_CreateSolveScene)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
