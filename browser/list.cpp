@@ -29,7 +29,8 @@
 namespace {
 
 constexpr const char* kTabFont = "fonts/bongothic_bold.ttf";
-constexpr float kBarDepth = 9992;
+// The bar and every button of the scene.
+constexpr float kTopBarDepth = 9992;
 
 // Tabs in the order of tab_checks, tab_labels and tab_menus.
 struct Tab {
@@ -132,7 +133,7 @@ void List::create_top_menu() {
     engine::Sprite* bar = engine::Sprite::create("top_menu.png");
     bar->setAnchorPoint({0, 0});
     bar->setPosition(0, 60);
-    bar->setGlobalZOrder(kBarDepth);
+    bar->setGlobalZOrder(kTopBarDepth);
     top_panel->addChild(bar);
 
     for (int i = 0; i < 4; ++i) {
@@ -181,7 +182,7 @@ void List::highlight_tab() {
 
 ScrollMenu* List::create_button(const std::string& normalImage, int normalOpacity, const std::string& selectedImage,
                                 int selectedOpacity, float scale, int tag, engine::Vec2 position) {
-    return make_button({normalImage, normalOpacity, selectedImage, selectedOpacity, scale}, tag, position, kBarDepth,
+    return make_button({normalImage, normalOpacity, selectedImage, selectedOpacity, scale}, tag, position, kTopBarDepth,
                        [this](engine::Node* sender) { ButtonCallback(sender); });
 }
 
