@@ -66,8 +66,14 @@ void Solve::set_picture(int k) {
             if (kind == CellKind::Empty) continue;
             for (const CellLayer& layer : kCellLayers)
                 if (layer.kind == kind) (this->*layer.grid)[r][c]->setVisible(true);
-            if (kind == CellKind::Black) numbering(r, c, snapshots.number(k, r, c), 1);
-            if (kind == CellKind::White) numbering(r, c, snapshots.number(k, r, c), 2);
+            const int number = snapshots.number(k, r, c);
+            if (kind == CellKind::Black) numbering(r, c, number, 1);
+            if (kind == CellKind::White) numbering(r, c, number, 2);
+            // numbering leaves the tag of an unnumbered stone alone; a setup stone redrawn where a
+            // numbered stone of a dropped branch once stood must not carry that stone's number
+            // into the next snapshot.
+            if (number < 1 && kind == CellKind::Black) black_stone_grid[r][c]->setTag(number);
+            if (number < 1 && kind == CellKind::White) white_stone_grid[r][c]->setTag(number);
         }
 }
 

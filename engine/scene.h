@@ -1,6 +1,6 @@
 // A scene: the root of a node tree that the scene runner shows. It fills the visible area and
-// owns its touch dispatch. Scenes are shared objects: the runner, a transition, a pending HTTP
-// request or a timer keeps one alive.
+// owns its touch dispatch. Scenes are shared objects: the runner, a transition or a pending HTTP
+// request keeps one alive. Its timers and actions run only while it is shown and die with it.
 #pragma once
 
 #include "engine/node.h"

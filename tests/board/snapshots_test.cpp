@@ -109,6 +109,23 @@ TEST(Snapshots, SetupStonesAndKindsKeepThePlainStoneNumber) {
     EXPECT_EQ(s->black_stone_grid[7][7]->getChildren().size(), 1u);
 }
 
+// A setup stone is captured and its point played again with a numbered stone; back at the start
+// the setup stone is redrawn, and the next snapshot must record it without that stone's number.
+TEST(Snapshots, ASetupStoneRedrawnOverADroppedBranchKeepsNoNumber) {
+    board_test::Problem p;
+    p.diagram = {"X"};
+    p.first_color = 2;
+    auto s = free_board(p);
+    const int moves[][3] = {{0, 1, 2}, {9, 9, 1}, {1, 0, 2}, {1, 1, 1}, {9, 8, 2}, {0, 2, 1}, {9, 7, 2}, {0, 0, 1}};
+    for (const auto& m : moves) s->touch(m[0], m[1], m[2]);
+    ASSERT_EQ(s->move_number, 8);
+    EXPECT_EQ(s->snapshots.cell(8, 0, 0), "0_0_black_8");
+    s->history_action(9);
+    s->touch(5, 5, 2);
+    EXPECT_EQ(s->snapshots.cell(1, 0, 0), "0_0_black_-1");
+    EXPECT_TRUE(s->black_stone_grid[0][0]->getChildren().empty());
+}
+
 TEST(Snapshots, EmptySnapshotZeroNeverLeadsBelowIndexZero) {
     board_test::Problem p;
     p.location = "LT";
