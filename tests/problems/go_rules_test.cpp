@@ -3,35 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "diagrams.h"
 #include "replay.h"
 
 namespace {
 
 using namespace problems;
-
-std::vector<SetupStone> diagram(std::initializer_list<const char*> rows) {
-  std::vector<SetupStone> stones;
-  int row = 0;
-  for (const char* line : rows) {
-    for (int col = 0; line[col]; ++col) {
-      if (line[col] == 'X') stones.push_back({{row, col}, Colour::Black});
-      if (line[col] == 'O') stones.push_back({{row, col}, Colour::White});
-    }
-    ++row;
-  }
-  return stones;
-}
-
-Move black(int row, int col) { return {{row, col}, Colour::Black}; }
-Move white(int row, int col) { return {{row, col}, Colour::White}; }
+using namespace problems_test;
 
 TEST(GoRules, CapturesAndRefusals) {
-  struct Case {
-    const char* name;
-    std::vector<SetupStone> setup;
-    std::vector<Move> moves;
-    std::optional<std::string> fault;
-  } cases[] = {
+  const LineCase cases[] = {
       {"capture in the corner, then no retake into it", diagram({"O.", "X."}), {black(0, 1), white(0, 0)},
        "move 2 (0_0) is illegal: suicide"},
       {"suicide", diagram({".O", "O."}), {black(0, 0)}, "move 1 (0_0) is illegal: suicide"},
@@ -47,7 +28,7 @@ TEST(GoRules, CapturesAndRefusals) {
        std::nullopt},
       {"two setup stones on a point", {{{0, 0}, Colour::Black}, {{0, 0}, Colour::White}}, {}, "two setup stones on 0_0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(replayLine(c.setup, c.moves), c.fault) << c.name;
+  for (const LineCase& c : cases) EXPECT_EQ(replayLine(c.setup, c.moves), c.fault) << c.name;
 }
 
 TEST(GoRules, CaptureEmptiesTheWholeGroup) {

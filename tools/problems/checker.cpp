@@ -5,6 +5,7 @@
 #include <set>
 
 #include "document.h"
+#include "game_replay.h"
 #include "replay.h"
 
 namespace problems {
@@ -25,7 +26,7 @@ bool isPrefix(const std::vector<Move>& a, const std::vector<Move>& b) {
   return a.size() <= b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
-void checkLine(const Problem& p, size_t index, std::vector<std::string>& faults) {
+void checkLine(const Problem& p, const GameReplay& game, size_t index, std::vector<std::string>& faults) {
   const AnswerLine& line = p.lines[index];
   std::string where = "answer line " + std::to_string(index + 1);
   Colour expected = p.toPlay;
@@ -54,7 +55,8 @@ void checkLine(const Problem& p, size_t index, std::vector<std::string>& faults)
         (line.moves.size() < p.lines[other].moves.size() || index < other))
       faults.push_back(where + (line.moves.size() == p.lines[other].moves.size() ? " repeats" : " is the start of") +
                        " answer line " + std::to_string(other + 1));
-  if (std::optional<std::string> why = replayLine(p.setup, line.moves)) faults.push_back(where + ": " + *why);
+  if (std::optional<std::string> why = replayLine(p.setup, line.moves, game.lineCheck(line.moves)))
+    faults.push_back(where + ": " + *why);
 }
 
 }  // namespace
@@ -73,7 +75,8 @@ std::vector<std::string> checkProblem(const ProblemRecord& record) {
   for (const Mark& m : p.marks) checkShown(p.view, m.at, "PyosikData mark", faults);
   if (std::none_of(p.lines.begin(), p.lines.end(), [](const AnswerLine& l) { return l.code == kRight; }))
     faults.push_back("JungdapYN has no right line (code 1)");
-  for (size_t i = 0; i < p.lines.size(); ++i) checkLine(p, i, faults);
+  const GameReplay game(record);
+  for (size_t i = 0; i < p.lines.size(); ++i) checkLine(p, game, i, faults);
   return faults;
 }
 

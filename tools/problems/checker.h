@@ -1,5 +1,6 @@
 // The structural check of problems and of a whole document: formats, window and visibility,
-// codes, flags and mark sets against the lines, and legal replay of every line.
+// codes, flags and mark sets against the lines, and the replay of every line by standard rules
+// and through the game's own solve scene.
 #pragma once
 
 #include <string>

@@ -3,6 +3,8 @@
 
 #include <cjson/cJSON.h>
 
+#include "catalogue/field_text.h"
+
 #include <cstdio>
 #include <memory>
 
@@ -12,17 +14,6 @@ namespace {
 struct JsonDeleter {
   void operator()(cJSON* json) const { cJSON_Delete(json); }
 };
-
-// The game's field text: the element's formatted print with every double quote deleted.
-std::string fieldText(const cJSON* element) {
-  char* printed = cJSON_Print(element);
-  if (!printed) return {};
-  std::string text;
-  for (const char* c = printed; *c; ++c)
-    if (*c != '"') text += *c;
-  cJSON_free(printed);
-  return text;
-}
 
 }  // namespace
 
