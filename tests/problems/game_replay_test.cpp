@@ -28,7 +28,7 @@ Problem problemOf(std::vector<SetupStone> setup, std::vector<std::vector<Move>> 
 
 std::optional<std::string> gameFault(const std::vector<SetupStone>& setup, const std::vector<Move>& moves) {
   const Problem p = problemOf(setup, {moves});
-  const GameReplay game(encode(p));
+  GameReplay game(encode(p));
   return replayLine(p.setup, moves, game.lineCheck(moves));
 }
 

@@ -26,7 +26,7 @@ bool isPrefix(const std::vector<Move>& a, const std::vector<Move>& b) {
   return a.size() <= b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
-void checkLine(const Problem& p, const GameReplay& game, size_t index, std::vector<std::string>& faults) {
+void checkLine(const Problem& p, GameReplay& game, size_t index, std::vector<std::string>& faults) {
   const AnswerLine& line = p.lines[index];
   std::string where = "answer line " + std::to_string(index + 1);
   Colour expected = p.toPlay;
@@ -75,7 +75,7 @@ std::vector<std::string> checkProblem(const ProblemRecord& record) {
   for (const Mark& m : p.marks) checkShown(p.view, m.at, "PyosikData mark", faults);
   if (std::none_of(p.lines.begin(), p.lines.end(), [](const AnswerLine& l) { return l.code == kRight; }))
     faults.push_back("JungdapYN has no right line (code 1)");
-  const GameReplay game(record);
+  GameReplay game(record);
   for (size_t i = 0; i < p.lines.size(); ++i) checkLine(p, game, i, faults);
   return faults;
 }

@@ -74,25 +74,29 @@ GameReplay::GameReplay(const ProblemRecord& record) {
   setCurrentProblem(one, 0);
 }
 
-PositionCheck GameReplay::lineCheck(const std::vector<Move>& moves) const {
-  auto scene = std::make_shared<std::shared_ptr<Solve>>();
-  return [&moves, scene](std::size_t played, const GoBoard& board) -> std::optional<std::string> {
-    std::shared_ptr<Solve>& s = *scene;
+PositionCheck GameReplay::lineCheck(const std::vector<Move>& moves) {
+  return [this, &moves](std::size_t played, const GoBoard& board) -> std::optional<std::string> {
     if (played == 0) {
       takeMessage();
-      s = std::make_shared<Solve>();
-      if (!s->init()) return "the game cannot open the problem";
-      s->free_play = 1;
-      if (std::optional<std::string> diff = boardDifference(*s, board)) return "at the start " + *diff;
+      if (!scene_) {
+        auto s = std::make_shared<Solve>();
+        if (!s->init()) return "the game cannot open the problem";
+        s->free_play = 1;
+        scene_ = std::move(s);
+      } else {
+        scene_->history_action(9);
+      }
+      if (std::optional<std::string> diff = boardDifference(*scene_, board)) return "at the start " + *diff;
       return std::nullopt;
     }
+    Solve& s = *scene_;
     const Move& m = moves[played - 1];
     const std::string where = "move " + std::to_string(played) + " (" + key(m.at) + ")";
-    const int before = s->move_number;
-    s->touch(m.at.row, m.at.col, static_cast<int>(m.colour));
+    const int before = s.move_number;
+    s.touch(m.at.row, m.at.col, static_cast<int>(m.colour));
     if (std::optional<std::string> message = takeMessage()) return where + ": the game refuses it: " + *message;
-    if (s->move_number != before + 1) return where + ": the game does not place it";
-    if (std::optional<std::string> diff = boardDifference(*s, board)) return where + ": " + *diff;
+    if (s.move_number != before + 1) return where + ": the game does not place it";
+    if (std::optional<std::string> diff = boardDifference(s, board)) return where + ": " + *diff;
     return std::nullopt;
   };
 }
