@@ -1,5 +1,8 @@
 // The store's reads and writes: one SQLite table of keys and values, each write its own
-// transaction so that it is on disk when the call returns.
+// transaction so that it is on disk when the call returns. Every value is also kept in memory,
+// read once when the store opens and refreshed from the file after each write, so reads (the
+// list scenes and the page picker read thousands of solve counts) never touch the file. The
+// game is the store's only writer while it runs.
 #include "engine/sqlite_store.h"
 
 #include "engine/log.h"
@@ -7,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <unordered_map>
 
 namespace engine {
 
@@ -47,13 +51,20 @@ public:
         : connection_{db},
           read_(db, "SELECT value FROM kv WHERE key = ?1"),
           write_(db, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)"),
-          all_(db, "SELECT key, value FROM kv ORDER BY key") {}
+          all_(db, "SELECT key, value FROM kv ORDER BY key") {
+        if (!ready()) return;
+        int rc;
+        while ((rc = sqlite3_step(all_.get())) == SQLITE_ROW) values_[columnText(all_.get(), 0)] = valueOf(all_.get(), 1);
+        if (rc != SQLITE_DONE) log("engine", std::string("cannot read the store: ") + sqlite3_errmsg(connection_.db), LogLevel::Error);
+        all_.reset();
+    }
 
     bool ready() const { return read_.ok() && write_.ok() && all_.ok(); }
 
     int getInt(const std::string& key) override {
-        long long value = 0;
-        readValue(key, [&](sqlite3_stmt* s) { value = sqlite3_column_int64(s, 0); });
+        auto found = values_.find(key);
+        if (found == values_.end()) return 0;
+        const long long value = found->second.integer;
         if (value > INT_MAX) return INT_MAX;
         if (value < INT_MIN) return INT_MIN;
         return static_cast<int>(value);
@@ -66,9 +77,8 @@ public:
     }
 
     std::string getString(const std::string& key) override {
-        std::string value;
-        readValue(key, [&](sqlite3_stmt* s) { value = columnText(s, 0); });
-        return value;
+        auto found = values_.find(key);
+        return found == values_.end() ? std::string() : found->second.text;
     }
 
     void setString(const std::string& key, const std::string& value) override {
@@ -88,13 +98,24 @@ public:
     }
 
 private:
-    template <typename Take>
-    void readValue(const std::string& key, Take take) {
+    // A stored value as both reads see it, converted by SQLite itself.
+    struct Value {
+        long long integer = 0;
+        std::string text;
+    };
+
+    static Value valueOf(sqlite3_stmt* s, int column) {
+        return {sqlite3_column_int64(s, column), columnText(s, column)};
+    }
+
+    // After a write, what the file now holds for the key (nothing when the write failed and
+    // the key was never stored).
+    void refresh(const std::string& key) {
         read_.bindText(1, key);
         int rc = sqlite3_step(read_.get());
-        if (rc == SQLITE_ROW) take(read_.get());
-        else if (rc != SQLITE_DONE)
-            log("engine", "cannot read store key \"" + key + "\": " + sqlite3_errmsg(connection_.db), LogLevel::Error);
+        if (rc == SQLITE_ROW) values_[key] = valueOf(read_.get(), 0);
+        else if (rc == SQLITE_DONE) values_.erase(key);
+        else log("engine", "cannot read store key \"" + key + "\": " + sqlite3_errmsg(connection_.db), LogLevel::Error);
         read_.reset();
     }
 
@@ -102,6 +123,7 @@ private:
         if (sqlite3_step(write_.get()) != SQLITE_DONE)
             log("engine", "cannot write store key \"" + key + "\": " + sqlite3_errmsg(connection_.db), LogLevel::Error);
         write_.reset();
+        refresh(key);
     }
 
     // Declared first so that it is closed after the statements that belong to it are finalised.
@@ -112,6 +134,7 @@ private:
     Statement read_;
     Statement write_;
     Statement all_;
+    std::unordered_map<std::string, Value> values_;
 };
 
 }  // namespace
