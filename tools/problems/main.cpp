@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "engine/backend.h"
 
 namespace {
 
@@ -12,9 +13,7 @@ int usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   using namespace problems;
   if (argc < 3) return usage();
   std::string_view command = argv[1];
@@ -41,4 +40,13 @@ int main(int argc, char** argv) {
     return checkCommand(options, std::cout);
   }
   return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int code = run(argc, argv);
+  // The checker replays lines on the game's engine; closing it lets go of its fonts and libraries.
+  engine::stopEngine();
+  return code;
 }
