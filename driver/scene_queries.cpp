@@ -5,7 +5,6 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/scene.h"
-#include "engine/text_field.h"
 
 #include <cmath>
 #include <cstdio>
@@ -48,11 +47,6 @@ std::string pressableTags(const engine::Scene& scene) {
     std::string out;
     for (int tag : tags) out += (out.empty() ? "" : ",") + std::to_string(tag);
     return out;
-}
-
-engine::TextField* visibleTextField(const engine::Scene& scene) {
-    auto fields = visibleOfKind<engine::TextField>(scene);
-    return fields.empty() ? nullptr : fields.back();
 }
 
 std::vector<std::string> textLines(const engine::Scene& scene) {

@@ -1,5 +1,5 @@
-// What the driver looks up in the running scene: the buttons it can press, the text field it
-// types into, the labels it prints; and how it writes numbers.
+// What the driver looks up in the running scene: the buttons it can press and the labels it
+// prints; and how it writes numbers.
 #pragma once
 
 #include <string>
@@ -8,7 +8,6 @@
 namespace engine {
 class MenuItem;
 class Scene;
-class TextField;
 }  // namespace engine
 
 namespace driver {
@@ -22,9 +21,6 @@ engine::MenuItem* pressableItem(const engine::Scene& scene, int tag);
 
 // The tags of the pressable items, each once, ascending, joined with ",".
 std::string pressableTags(const engine::Scene& scene);
-
-// The top-most text field visible in the tree, or null.
-engine::TextField* visibleTextField(const engine::Scene& scene);
 
 // "text X Y TEXT" for each label visible in the tree, in drawing order, at its anchor point.
 std::vector<std::string> textLines(const engine::Scene& scene);

@@ -160,7 +160,7 @@ private:
 
     void type(const Command& c) {
         const engine::Scene* scene = runner().runningScene();
-        engine::TextField* field = scene ? visibleTextField(*scene) : nullptr;
+        engine::TextField* field = scene ? engine::topVisibleTextField(*scene) : nullptr;
         if (!field) {
             fail(c, "no visible text field to type into");
             return;

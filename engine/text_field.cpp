@@ -72,4 +72,13 @@ void TextField::draw(Painter& painter, const DrawStep& step) const {
     painter.text(fontFile_, fontSize_, shown, c, step.world, getContentSize());
 }
 
+TextField* topVisibleTextField(const Node& root) {
+    std::vector<const Node*> order = drawOrder(root);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        auto* field = dynamic_cast<const TextField*>(*it);
+        if (field && field->isVisibleInTree()) return const_cast<TextField*>(field);
+    }
+    return nullptr;
+}
+
 }  // namespace engine

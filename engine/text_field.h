@@ -1,5 +1,5 @@
 // A one-line text input field: a placeholder while empty, a length limit in characters (UTF-8),
-// a text colour. A tap on the field starts keyboard entry in the window.
+// a text colour. Typing reaches the field found by `topVisibleTextField`.
 #pragma once
 
 #include "engine/node.h"
@@ -37,5 +37,8 @@ private:
     int maxLength_ = 0;
     bool maxLengthEnabled_ = false;
 };
+
+// The field that takes typing in `root`'s tree: the top-most one visible in the tree, or null.
+TextField* topVisibleTextField(const Node& root);
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/backend.h"
 
 #include "engine/application.h"
-#include "engine/draw_order.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
 #include "engine/scene.h"
@@ -24,16 +23,11 @@ namespace {
 // A long stall (a slow load, a dragged window) must not make actions and timers leap.
 constexpr double kLongestFrame = 0.1;
 
-// Typing goes to the top-most visible text field of the running scene; the game shows at most one.
+// A message box or a scene change in progress holds the keyboard as it holds touches.
 TextField* typingTarget() {
     auto& runner = SceneRunner::instance();
     if (currentMessageBox() || runner.inTransition() || !runner.runningScene()) return nullptr;
-    std::vector<const Node*> order = drawOrder(*runner.runningScene());
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        auto* field = dynamic_cast<const TextField*>(*it);
-        if (field && field->isVisibleInTree()) return const_cast<TextField*>(field);
-    }
-    return nullptr;
+    return topVisibleTextField(*runner.runningScene());
 }
 
 double now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }

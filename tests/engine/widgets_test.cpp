@@ -1,5 +1,6 @@
 // Node kinds that take their size from files: sprites from images, labels and text fields from
-// the font; the text field's limit; colour layers and their touch hold; who owns a stencil.
+// the font; the text field's limit and which field takes typing; colour layers and their touch
+// hold; who owns a stencil.
 #include "engine/clipping_node.h"
 #include "engine/color_layer.h"
 #include "engine/draw_order.h"
@@ -78,6 +79,24 @@ TEST(Widgets, TextFieldLimitCountsCharactersNotBytes) {
     EXPECT_EQ(field->getString(), "1문제");
     field->deleteBackward();
     EXPECT_EQ(field->getString(), "1문");
+}
+
+TEST(Widgets, TypingGoesToTheTopMostTextFieldThatIsShown) {
+    Node root;
+    auto* below = TextField::create("", kFont, 30);
+    auto* above = TextField::create("", kFont, 30);
+    auto* inHiddenPanel = TextField::create("", kFont, 30);
+    auto* panel = new Node;
+    root.addChild(above, 2);
+    root.addChild(below, 1);
+    root.addChild(panel, 3);
+    panel->addChild(inHiddenPanel);
+    panel->setVisible(false);
+    EXPECT_EQ(topVisibleTextField(root), above);
+    above->setVisible(false);
+    EXPECT_EQ(topVisibleTextField(root), below);
+    below->setVisible(false);
+    EXPECT_EQ(topVisibleTextField(root), nullptr);
 }
 
 TEST(Widgets, ColorLayerTakesColourAndSizeAndRefusesUnusableSizes) {
