@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "board/colour_side.h"
 #include "catalogue/handover.h"
 #include "engine/message_box.h"
-#include "solve/solve.h"
 
 namespace problems {
 namespace {
@@ -13,12 +13,11 @@ namespace {
 std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.col); }
 
 // What the game shows on a point: 0 empty, 1 black, 2 white, 3 stones of both colours.
-int shownColour(const Solve& s, Point p) {
+int shownColour(Solve& s, Point p) {
   int shown = 0;
-  for (const Solve::Grid* g : {&s.black_stone_grid, &s.black_semo_grid, &s.black_round_grid})
-    if ((*g)[p.row][p.col]->isVisible()) shown |= 1;
-  for (const Solve::Grid* g : {&s.white_stone_grid, &s.white_semo_grid, &s.white_round_grid})
-    if ((*g)[p.row][p.col]->isVisible()) shown |= 2;
+  for (int colour : {1, 2})
+    for (const Solve::Grid* grid : colour_side(s, colour).stones)
+      if ((*grid)[p.row][p.col]->isVisible()) shown |= colour;
   return shown;
 }
 
@@ -27,7 +26,7 @@ const char* colourWord(int code) {
   return words[code];
 }
 
-std::optional<std::string> boardDifference(const Solve& s, const GoBoard& board) {
+std::optional<std::string> boardDifference(Solve& s, const GoBoard& board) {
   for (int row = 0; row < 19; ++row)
     for (int col = 0; col < 19; ++col) {
       const Point p{row, col};
