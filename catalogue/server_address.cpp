@@ -10,8 +10,6 @@ std::string& base() {
 
 void setProblemServerBase(const std::string& b) { base() = b; }
 
-const std::string& problemServerBase() { return base(); }
-
 std::string problemServerUrl(const std::string& path) {
     const std::string& b = base();
     if (!b.empty() && b.back() == '/') return b + path;

@@ -5,6 +5,5 @@
 #include <string>
 
 void setProblemServerBase(const std::string& base);
-const std::string& problemServerBase();
 // The address of `path` (e.g. "go/api/apilist.php?getqsu=y") under the base address.
 std::string problemServerUrl(const std::string& path);

@@ -51,7 +51,6 @@ struct NodeInternals {
     using Extras = Node::Extras;
     static Node::Extras& extras(Node& n);
     static Node::Extras* extrasIfAny(const Node& n) { return n.extras_.get(); }
-    static bool isScene(const Node& n) { return n.isScene_; }
     static void markScene(Node& n) { n.isScene_ = true; }
     static bool releasePending(const Node& n) { return n.releasePending_; }
     static void setReleasePending(Node& n, bool on) { n.releasePending_ = on; }

@@ -69,14 +69,6 @@ void TouchDispatch::removeListener(const std::shared_ptr<MultiTouchListener>& li
     std::erase_if(multis_, [&](const Multi& m) { return m.listener == listener; });
 }
 
-void TouchDispatch::removeListenersOf(const Node* owner) {
-    if (!owner) return;
-    NodeInternals::Extras* ex = NodeInternals::extrasIfAny(*owner);
-    if (!ex) return;
-    for (auto& l : ex->listeners) l->owner_ = nullptr;
-    ex->listeners.clear();
-}
-
 std::vector<std::shared_ptr<TouchListener>> TouchDispatch::orderedSingles() const {
     std::vector<Fixed> fixed = fixed_;
     std::stable_sort(fixed.begin(), fixed.end(), [](const Fixed& a, const Fixed& b) { return a.priority < b.priority; });

@@ -64,7 +64,6 @@ public:
     void addListener(std::shared_ptr<MultiTouchListener> listener, int fixedPriority);
     void removeListener(const std::shared_ptr<TouchListener>& listener);
     void removeListener(const std::shared_ptr<MultiTouchListener>& listener);
-    void removeListenersOf(const Node* owner);
 
     void setEnabled(bool on) {
         if (enabled_ && !on) ++offCount_;
