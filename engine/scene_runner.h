@@ -30,6 +30,7 @@ public:
     void setView(std::unique_ptr<View> view);
     // The visible size under the design resolution (480 x 950 under show-all).
     Size visibleSize() const;
+    // Drawing is always orthographic 2D, so there is nothing to switch.
     void setProjection2D() {}
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
     double frameInterval() const { return frameInterval_; }

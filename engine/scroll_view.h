@@ -32,7 +32,8 @@ public:
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
     void setScrollBarEnabled(bool on) { scrollBar_ = on; }
-    bool isScrollBarEnabled() const { return scrollBar_; }  // for the backend that draws the bar
+    // Only recorded: neither backend draws a scroll bar.
+    bool isScrollBarEnabled() const { return scrollBar_; }
 
     void jumpToPercentVertical(float percent);
     void scrollToPercentVertical(float percent, float seconds, bool attenuated);
