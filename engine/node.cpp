@@ -61,11 +61,8 @@ void Node::addChild(Node* child, int localZOrder) {
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (child) {
-        child->localZ_ = localZOrder;
-        child->tag_ = tag;
-    }
-    addChild(child);
+    if (child) child->tag_ = tag;
+    addChild(child, localZOrder);
 }
 
 void Node::detachFromParent() {
@@ -152,6 +149,10 @@ Rect Node::getBoundingBox() const {
 Vec2 Node::convertToNodeSpace(Vec2 world) const { return nodeToWorldTransform().inverse().apply(world); }
 
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+
+bool Node::containsWorldPoint(Vec2 world) const {
+    return Rect{0, 0, contentSize_.width, contentSize_.height}.contains(convertToNodeSpace(world));
+}
 
 // --- actions and timers -------------------------------------------------------------------
 

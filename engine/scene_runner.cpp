@@ -54,13 +54,7 @@ void SceneRunner::runWithScene(std::shared_ptr<Scene> scene) {
     running_ = std::move(scene);
 }
 
-void SceneRunner::replaceScene(std::shared_ptr<Scene> scene) {
-    if (!scene) {
-        log("engine", "replaceScene: no scene given", LogLevel::Warning);
-        return;
-    }
-    pending_ = std::make_unique<PendingChange>(PendingChange{std::move(scene), false, Slide::FromRight, 0});
-}
+void SceneRunner::replaceScene(std::shared_ptr<Scene> scene) { replaceScene(std::move(scene), Slide::FromRight, 0); }
 
 void SceneRunner::replaceScene(std::shared_ptr<Scene> scene, Slide slide, float seconds) {
     if (!scene) {
