@@ -134,11 +134,8 @@ namespace {
 
 // A button scrolled out of a scroll view's frame cannot be seen, so it cannot be pressed.
 bool insideScrollFrames(const Node& node, Vec2 world) {
-    for (const Node* up = node.getParent(); up; up = up->getParent()) {
-        if (!dynamic_cast<const ScrollView*>(up)) continue;
-        Size frame = up->getContentSize();
-        if (!Rect{0, 0, frame.width, frame.height}.contains(up->convertToNodeSpace(world))) return false;
-    }
+    for (const Node* up = node.getParent(); up; up = up->getParent())
+        if (dynamic_cast<const ScrollView*>(up) && !up->containsWorldPoint(world)) return false;
     return true;
 }
 
@@ -149,10 +146,7 @@ MenuItem* Menu::itemForTouch(const Touch& touch) const {
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
-        if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        Vec2 local = item->convertToNodeSpace(touch.location);
-        Size s = item->getContentSize();
-        if (Rect{0, 0, s.width, s.height}.contains(local)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(touch.location)) return item;
     }
     return nullptr;
 }

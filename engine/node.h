@@ -85,6 +85,8 @@ public:
     Rect getBoundingBox() const;
     Vec2 convertToNodeSpace(Vec2 world) const;
     Vec2 convertToWorldSpace(Vec2 local) const;
+    // Whether the world point falls on the rectangle (0, 0, content size), edges included.
+    bool containsWorldPoint(Vec2 world) const;
 
     // --- actions and timers (they run only while the node is in a running scene, and die
     // with the node) -----------------------------------------------------------------------

@@ -24,9 +24,7 @@ ScrollView::ScrollView() : inner_(new Node) {
     Node::addChild(inner_);
     listener_ = std::make_shared<TouchListener>();
     listener_->onTouchBegan = [this](Touch& t) {
-        if (!touchEnabled_ || !enabled_ || !isVisibleInTree()) return false;
-        Size frame = getContentSize();
-        if (!Rect{0, 0, frame.width, frame.height}.contains(convertToNodeSpace(t.location))) return false;
+        if (!touchEnabled_ || !enabled_ || !isVisibleInTree() || !containsWorldPoint(t.location)) return false;
         stopScrolling();
         beginDrag();
         return true;
@@ -60,9 +58,7 @@ float ScrollView::lowestY() const { return getContentSize().height - inner_->get
 
 void ScrollView::placeContainer(float y) { inner_->setPosition(0, y); }
 
-void ScrollView::jumpToPercentVertical(float percent) {
-    scrollContainerTo(lowestY() * (1 - percent / 100), 0, false);
-}
+void ScrollView::jumpToPercentVertical(float percent) { scrollToPercentVertical(percent, 0, false); }
 
 void ScrollView::scrollToPercentVertical(float percent, float seconds, bool attenuated) {
     scrollContainerTo(lowestY() * (1 - percent / 100), seconds, attenuated);
