@@ -3,6 +3,7 @@
 #include "app/game_probe.h"
 
 #include "app/data_singleton.h"
+#include "board/mark_grids.h"
 #include "catalogue/text.h"
 #include "engine/label.h"
 #include "engine/scene_runner.h"
@@ -27,8 +28,7 @@ char boardChar(const Solve& s, int r, int c) {
 }
 
 char markChar(const Solve& s, int r, int c) {
-    const Solve::Grid* grids[] = {&s.pyosik_a_grid, &s.pyosik_b_grid, &s.pyosik_c_grid, &s.pyosik_d_grid,
-                                  &s.pyosik_e_grid};
+    const auto grids = mark_grids(s);
     for (int i = 0; i < 5; ++i)
         if (shows((*grids[i])[r][c])) return static_cast<char>('A' + i);
     return '.';

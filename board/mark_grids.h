@@ -5,6 +5,8 @@
 
 #include <array>
 
-inline std::array<Solve::Grid*, 5> mark_grids(Solve& s) {
-    return {&s.pyosik_a_grid, &s.pyosik_b_grid, &s.pyosik_c_grid, &s.pyosik_d_grid, &s.pyosik_e_grid};
+// Of a const scene, its grids as const.
+template <typename SolveScene>
+auto mark_grids(SolveScene& s) {
+    return std::array{&s.pyosik_a_grid, &s.pyosik_b_grid, &s.pyosik_c_grid, &s.pyosik_d_grid, &s.pyosik_e_grid};
 }
