@@ -84,8 +84,6 @@ public:
             }
             left = a.step(left);
             if (!a.isDone()) return 0;
-            // A finished step hands what it did not use to the next one in the same frame, so a
-            // call right after a move runs in the frame the move ends.
             ++current_;
             startedCurrent_ = false;
             // A call that stopped the node's actions, or destroyed the node, ends the sequence.
