@@ -7,8 +7,6 @@
 #include "catalogue/text.h"
 #include "engine/audio.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kAnswerReplayMode = 12005;
@@ -26,11 +24,9 @@ std::string clear_groups(Solve& s, int victim) {
 
     std::vector<std::string> removed;
     for (const std::string& group : *side.masses) {
-        const std::vector<std::string> members = split(group, '/');
-        if (!std::all_of(members.begin(), members.end(), [&s](const std::string& m) { return s.check_round(m); }))
-            continue;
+        if (!without_liberty(s, group)) continue;
         if (!group.empty()) removed.push_back(group);
-        for (const std::string& member : members) {
+        for (const std::string& member : split(group, '/')) {
             const auto p = text_point(member);
             if (!p || !on_board(p->row, p->column)) continue;
             for (Solve::Grid* grid : side.stones) (*grid)[p->row][p->column]->setVisible(false);

@@ -35,6 +35,9 @@ inline bool occupied(const Solve& s, int row, int column) {
     return false;
 }
 
+// No member of `group` (member keys joined by "/") has an empty point next to it (groups.cpp).
+bool without_liberty(Solve& s, const std::string& group);
+
 // The twin operations reached by colour: rebuild the groups of `colour`, remove its groups left
 // without liberty.
 inline void get_mass_of(Solve& s, int colour) {

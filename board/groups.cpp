@@ -141,11 +141,6 @@ void rebuild_groups(const ColourSide& side) {
         masses.back().clear();
 }
 
-bool without_liberty(Solve& s, const std::string& group) {
-    const std::vector<std::string> members = split(group, '/');
-    return std::all_of(members.begin(), members.end(), [&s](const std::string& m) { return s.check_round(m); });
-}
-
 bool some_group_without_liberty(Solve& s, const Solve::Texts& masses) {
     for (const std::string& group : masses)
         if (!group.empty() && without_liberty(s, group)) return true;
@@ -164,6 +159,11 @@ bool no_group_or_one_without_liberty(Solve& s, const Solve::Texts& masses) {
 }
 
 }  // namespace
+
+bool without_liberty(Solve& s, const std::string& group) {
+    const std::vector<std::string> members = split(group, '/');
+    return std::all_of(members.begin(), members.end(), [&s](const std::string& m) { return s.check_round(m); });
+}
 
 bool Solve::check_round(const std::string& key) {
     if (key.empty()) return false;
