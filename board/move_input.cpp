@@ -20,6 +20,14 @@ void hide_marks(Solve& s, int row, int column) {
     for (Solve::Grid* grid : mark_grids(s)) (*grid)[row][column]->setVisible(false);
 }
 
+// The program's reply stone in `plain` (its colour's grid) shows in full and the board opens again.
+void show_reply_stone(Solve& s, Solve::Grid& plain) {
+    engine::Sprite* stone = plain[s.reply_row][s.reply_col];
+    stone->setVisible(true);
+    stone->setOpacity(255);
+    s.touchDispatch().setEnabled(true);
+}
+
 }  // namespace
 
 void Solve::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
@@ -134,14 +142,5 @@ void Solve::numbering(int row, int column, int number, int color) {
     stone->setTag(number);
 }
 
-void Solve::white_last_stone_show(float) {
-    white_stone_grid[reply_row][reply_col]->setVisible(true);
-    white_stone_grid[reply_row][reply_col]->setOpacity(255);
-    touchDispatch().setEnabled(true);
-}
-
-void Solve::black_last_stone_show(float) {
-    black_stone_grid[reply_row][reply_col]->setVisible(true);
-    black_stone_grid[reply_row][reply_col]->setOpacity(255);
-    touchDispatch().setEnabled(true);
-}
+void Solve::white_last_stone_show(float) { show_reply_stone(*this, white_stone_grid); }
+void Solve::black_last_stone_show(float) { show_reply_stone(*this, black_stone_grid); }
