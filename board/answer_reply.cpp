@@ -91,7 +91,7 @@ int Solve::com_move() {
     engine::Sprite* marker = (*side.last)[reply_row][reply_col];
     stone->setVisible(true);
     marker->setVisible(true);
-    played_moves.push_back(point_key(reply_row, reply_col) + (own == 2 ? "_white" : "_black"));
+    played_moves.push_back(member_key(own, StoneKind::Plain, reply_row, reply_col));
 
     const int opponent = other_colour(own);
     get_mass_of(*this, opponent);

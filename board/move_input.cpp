@@ -81,7 +81,7 @@ int Solve::touch(int row, int column, int color) {
         set_picture(move_number);
         touchDispatch().setEnabled(true);
     } else {
-        played_moves.push_back(point_key(row, column) + (mover == 1 ? "_black" : "_white"));
+        played_moves.push_back(member_key(mover, StoneKind::Plain, row, column));
         // The stone counts for the rules at once but shows when its marker has slid onto it.
         stone->setOpacity(0);
         engine::Sprite* marker = (*own.last)[row][column];
