@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/message_box.h"
 #include "engine/store.h"
+#include "solve/scene_steps.h"
 
 #include <exception>
 
@@ -41,12 +42,8 @@ void take_back(Solve& s) {
         const Solve::Grid& stones = s.color_to_play == 1 ? s.white_stone_grid : s.black_stone_grid;
         x->setVisible(true);
         x->setPosition(stones[s.touched_row][s.touched_col]->getPosition());
-        const engine::Vec2 centre{v.width / 2, v.height / 2};
-        s.retry_panel->setPosition(v.width / 2 - 500, v.height / 2);
-        s.retry_panel->setVisible(true);
-        s.retry_panel->runAction(engine::sequence(engine::moveTo(0.2f, centre), engine::moveTo(1.0f, centre),
-                                                  engine::moveTo(0.2f, {v.width / 2 + 500, v.height / 2}),
-                                                  engine::callFunc([&s] { s.resetRetryPanel(); })));
+        s.retry_panel->setPosition(parked_panel_position(v));
+        pass_panel(s.retry_panel, v, 1.0f, [&s] { s.resetRetryPanel(); });
     } catch (const std::exception& e) {
         engine::showMessageBox(e.what(), "find other way!");
     }

@@ -5,6 +5,7 @@
 #include "board/mark_grids.h"
 #include "engine/action.h"
 #include "engine/label.h"
+#include "solve/scene_steps.h"
 
 namespace {
 
@@ -53,9 +54,8 @@ void Solve::resetQuestion() {
     hide_marks(*this);
     remove_message_lines(*this);
     set_question();
-    const engine::Vec2 parked{visible_size.width / 2 - 500, visible_size.height / 2};
     for (engine::Sprite* panel : {fail_panel, half_panel}) {
-        panel->setPosition(parked);
+        panel->setPosition(parked_panel_position(visible_size));
         panel->setVisible(false);
     }
     white_x_stone->setVisible(false);

@@ -2,12 +2,14 @@
 // with its sound and either a result panel passing across the screen or the message panel with
 // the marks of the final move; and what happens when the panels have passed.
 #include "app/data_singleton.h"
+#include "board/colour_side.h"
 #include "catalogue/stored_keys.h"
 #include "engine/action.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
 #include "solve/answer_codes.h"
 #include "solve/effect_sound.h"
+#include "solve/scene_steps.h"
 #include "solve/solve.h"
 
 #include <exception>
@@ -39,14 +41,14 @@ void open_message_panel(Solve& s, float seconds) {
     s.set_Enabled_btn(false);
 }
 
-engine::Vec2 parked(engine::Size v) { return {v.width / 2 - 500, v.height / 2}; }
+}  // namespace
 
-// In from the left (after a wait of `lead` at the parked point), a stay at the centre, out to the
-// right, then `after`.
-void pass_panel(engine::Sprite* panel, engine::Size v, float stay, std::function<void()> after, float lead = 0) {
+engine::Vec2 parked_panel_position(engine::Size v) { return {v.width / 2 - 500, v.height / 2}; }
+
+void pass_panel(engine::Sprite* panel, engine::Size v, float stay, std::function<void()> after, float lead) {
     const engine::Vec2 centre{v.width / 2, v.height / 2};
     std::vector<std::unique_ptr<engine::Action>> steps;
-    if (lead > 0) steps.push_back(engine::moveTo(lead, parked(v)));
+    if (lead > 0) steps.push_back(engine::moveTo(lead, parked_panel_position(v)));
     steps.push_back(engine::moveTo(0.2f, centre));
     steps.push_back(engine::moveTo(stay, centre));
     steps.push_back(engine::moveTo(0.2f, {v.width / 2 + 500, v.height / 2}));
@@ -54,8 +56,6 @@ void pass_panel(engine::Sprite* panel, engine::Size v, float stay, std::function
     panel->setVisible(true);
     panel->runAction(engine::sequence(std::move(steps)));
 }
-
-}  // namespace
 
 bool Solve::match_decision(int endKind) {
     std::string code;
@@ -70,20 +70,16 @@ bool Solve::match_decision(int endKind) {
             guarded("right answer!", [&] { open_message_panel(*this, 0.1f); });
         } else {
             guarded("solve_ok!", [&] {
-                success_panel->setPosition(parked(visible_size));
+                success_panel->setPosition(parked_panel_position(visible_size));
                 pass_panel(success_panel, visible_size, 1.5f, [this] { resetSuccessPanel(); }, 0.01f);
             });
         }
         attempt_over = 1;
     } else if (code == "2") {
         guarded("match_decision error!!", [&] {
-            if (color_to_play == 1) {
-                get_white_mass();
-                clear_white_mass();
-            } else {
-                get_black_mass();
-                clear_black_mass();
-            }
+            const int victim = color_to_play == 1 ? 2 : 1;
+            get_mass_of(*this, victim);
+            clear_mass_of(*this, victim);
         });
         if (guarded_marks(*this, 21, endKind)) {
             guarded("match_decision error!!", [&] { open_message_panel(*this, 0.2f); });
@@ -112,7 +108,7 @@ bool Solve::match_decision(int endKind) {
 }
 
 void Solve::resetSuccessPanel() {
-    success_panel->setPosition(parked(visible_size));
+    success_panel->setPosition(parked_panel_position(visible_size));
     success_panel->setVisible(false);
     countSolve(DataSingleton::getInstance()->cur_QuestionIdx);
     next_btn->setVisible(true);
@@ -122,7 +118,7 @@ void Solve::resetSuccessPanel() {
 }
 
 void Solve::resetRetryPanel() {
-    retry_panel->setPosition(parked(visible_size));
+    retry_panel->setPosition(parked_panel_position(visible_size));
     retry_panel->setVisible(false);
     white_x_stone->setVisible(false);
     black_x_stone->setVisible(false);

@@ -55,7 +55,7 @@ void add_background(Solve& s) {
 
 void add_panels(Solve& s) {
     const engine::Size v = s.visible_size;
-    const engine::Vec2 parked{v.width / 2 - 500, v.height / 2};
+    const engine::Vec2 parked = parked_panel_position(v);
     s.fail_panel = panel(s, "fail.png", parked);
     s.success_panel = panel(s, "success.png", parked);
     s.half_panel = panel(s, "success_half.png", parked);

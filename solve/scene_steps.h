@@ -1,7 +1,9 @@
-// Steps of the solve scene that several of its controls share.
+// Steps of the solve scene that several of its controls and rules share.
 #pragma once
 
 #include "solve/solve.h"
+
+#include <functional>
 
 // Shows the is-favourite button when `favourite`, else the make-favourite button; only the one
 // on show takes touches.
@@ -10,3 +12,10 @@ void show_favourite_state(Solve& s, bool favourite);
 // The next-problem button: counts the press and moves on to the next problem of the selection
 // (or a random one in the RANDOM tab) in a new scene.
 void go_to_next_problem(Solve& s);
+
+// Where the result panels wait between passes: off the left edge, at mid-height.
+engine::Vec2 parked_panel_position(engine::Size visible);
+
+// Shows `panel` and passes it across the window: in from the left (after a wait of `lead` at the
+// parked point), a stay of `stay` at the centre, out to the right, then `after`.
+void pass_panel(engine::Sprite* panel, engine::Size visible, float stay, std::function<void()> after, float lead = 0);
