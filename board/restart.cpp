@@ -3,7 +3,6 @@
 #include "app/data_singleton.h"
 #include "board/colour_side.h"
 #include "board/mark_grids.h"
-#include "engine/action.h"
 #include "engine/label.h"
 #include "solve/scene_steps.h"
 
@@ -35,8 +34,7 @@ void Solve::chogihwa() {
     black_x_stone->setVisible(false);
     hide_marks(*this);
     remove_message_lines(*this);
-    msg_panel->runAction(engine::moveTo(0.2f, {visible_size.width / 2, visible_size.height / 2 + 1000}));
-    set_Enabled_btn(true);
+    put_message_panel_away(*this);
     next_btn->setVisible(false);
     free_play = 0;
     played_moves.clear();

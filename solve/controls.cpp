@@ -4,7 +4,6 @@
 #include "app/scene_flow.h"
 #include "browser/list.h"
 #include "catalogue/tabs.h"
-#include "engine/action.h"
 #include "engine/sprite.h"
 #include "engine/url_opener.h"
 #include "solve/effect_sound.h"
@@ -41,8 +40,7 @@ void practice(Solve& s) {
 }
 
 void close_message_panel(Solve& s, int tag) {
-    s.msg_panel->runAction(engine::moveTo(0.2f, {s.visible_size.width / 2, s.visible_size.height / 2 + 1000}));
-    s.set_Enabled_btn(true);
+    put_message_panel_away(s);
     play_click();
     if (tag == kCloseAfterRight)
         s.resetSuccessPanel();

@@ -43,6 +43,11 @@ void open_message_panel(Solve& s, float seconds) {
 
 }  // namespace
 
+void put_message_panel_away(Solve& s) {
+    s.msg_panel->runAction(engine::moveTo(0.2f, {s.visible_size.width / 2, s.visible_size.height / 2 + 1000}));
+    s.set_Enabled_btn(true);
+}
+
 engine::Vec2 parked_panel_position(engine::Size v) { return {v.width / 2 - 500, v.height / 2}; }
 
 void pass_panel(engine::Sprite* panel, engine::Size v, float stay, std::function<void()> after, float lead) {

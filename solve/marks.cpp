@@ -3,11 +3,11 @@
 #include "app/data_singleton.h"
 #include "board/mark_grids.h"
 #include "catalogue/text.h"
-#include "engine/action.h"
 #include "engine/label.h"
 #include "engine/message_box.h"
 #include "solve/answer_codes.h"
 #include "solve/mark_sets.h"
+#include "solve/scene_steps.h"
 #include "solve/solve.h"
 
 #include <exception>
@@ -56,8 +56,7 @@ bool Solve::set_pyosik_data(int tag, int endKind) {
 
 bool Solve::set_chamjo_pyosik_data(int moveNumber) {
     try {
-        msg_panel->runAction(engine::moveTo(0.2f, {visible_size.width / 2, visible_size.height / 2 + 1000}));
-        set_Enabled_btn(true);
+        put_message_panel_away(*this);
         const int shown = DataSingleton::getInstance()->jungdap_index;
         const std::size_t line = shown_line(answer_lines, answer_results, shown).value_or(0);
         if (line >= answer_mark_sets.size()) return false;

@@ -13,6 +13,9 @@ void show_favourite_state(Solve& s, bool favourite);
 // (or a random one in the RANDOM tab) in a new scene.
 void go_to_next_problem(Solve& s);
 
+// The message panel slides up out of the window and the answer buttons take touches again.
+void put_message_panel_away(Solve& s);
+
 // Where the result panels wait between passes: off the left edge, at mid-height.
 engine::Vec2 parked_panel_position(engine::Size visible);
 
