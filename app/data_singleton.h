@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+// `show_mode` while an answer line is replayed: the program places the stones itself and the
+// stone sound stays silent. Else it is 0.
+inline constexpr std::int32_t kShowModeReplay = 12005;
+
 class DataSingleton {
 public:
     // The one instance, created with every field at its starting value on the first call.

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kAnswerReplayMode = 12005;
-
 // Removes the groups of `victim` without liberty from the board, after a stone of the other
 // colour has been placed on the touched point.
 std::string clear_groups(Solve& s, int victim) {
@@ -19,7 +17,7 @@ std::string clear_groups(Solve& s, int victim) {
     (*mover.stones[0])[s.touched_row][s.touched_col]->setOpacity(255);
 
     const bool fail_shown = s.fail_panel && s.fail_panel->isVisible();
-    if (DataSingleton::getInstance()->show_mode != kAnswerReplayMode && !fail_shown)
+    if (DataSingleton::getInstance()->show_mode != kShowModeReplay && !fail_shown)
         engine::audio().playEffect("sound/chaksu_sound.mp3", 1, 0, 1);
 
     std::vector<std::string> removed;

@@ -9,11 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-// While it is set the program places the stones itself and the stone sound stays silent.
-constexpr std::int32_t kShowModeReplay = 12005;
-}
-
 void Solve::set_jungdap(int n) {
     // No answer lines: there is nothing to show.
     const std::optional<std::size_t> line = shown_line(answer_lines, answer_results, n);
