@@ -56,11 +56,8 @@ void take_back(Solve& s) {
 }  // namespace
 
 int Solve::com_move() {
-    for (int r = 0; r <= 18; ++r)
-        for (int c = 0; c <= 18; ++c) {
-            white_last_grid[r][c]->setVisible(false);
-            black_last_grid[r][c]->setVisible(false);
-        }
+    hide_grid(white_last_grid);
+    hide_grid(black_last_grid);
     reply_candidates.clear();
 
     const std::size_t k = static_cast<std::size_t>(std::max(line_move_count, 0));

@@ -8,13 +8,8 @@
 
 namespace {
 
-void hide_all(Solve::Grid& grid) {
-    for (auto& row : grid)
-        for (engine::Sprite* sprite : row) sprite->setVisible(false);
-}
-
 void hide_marks(Solve& s) {
-    for (Solve::Grid* grid : mark_grids(s)) hide_all(*grid);
+    for (Solve::Grid* grid : mark_grids(s)) hide_grid(*grid);
 }
 
 // The message lines of the message panel; its button stays.
@@ -25,6 +20,11 @@ void remove_message_lines(Solve& s) {
 }
 
 }  // namespace
+
+void hide_grid(Solve::Grid& grid) {
+    for (auto& row : grid)
+        for (engine::Sprite* sprite : row) sprite->setVisible(false);
+}
 
 void Solve::chogihwa() {
     attempt_over = 0;
@@ -38,8 +38,7 @@ void Solve::chogihwa() {
     next_btn->setVisible(false);
     free_play = 0;
     played_moves.clear();
-    practice_btn->setVisible(true);
-    for (engine::Menu* button : {end_btn, left_btn, right_btn, left2_btn, right2_btn}) button->setVisible(false);
+    show_history_buttons(*this, false);
     line_move_count = 0;
     color_to_play = first_color;
 }
@@ -48,7 +47,7 @@ void Solve::resetQuestion() {
     line_move_count = 0;
     played_moves.clear();
     first_color = color_to_play = DataSingleton::getInstance()->cur_QuestionOrd == "white" ? 2 : 1;
-    for (Grid* grid : {&black_stone_grid, &white_stone_grid, &black_last_grid, &white_last_grid}) hide_all(*grid);
+    for (Grid* grid : {&black_stone_grid, &white_stone_grid, &black_last_grid, &white_last_grid}) hide_grid(*grid);
     hide_marks(*this);
     remove_message_lines(*this);
     set_question();

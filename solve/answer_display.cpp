@@ -5,6 +5,7 @@
 #include "catalogue/text.h"
 #include "solve/answer_codes.h"
 #include "solve/effect_sound.h"
+#include "solve/scene_steps.h"
 #include "solve/solve.h"
 
 #include <algorithm>
@@ -23,13 +24,10 @@ void Solve::set_jungdap(int n) {
     move_number = 0;
     color_to_play = first_color;
 
-    practice_btn->setVisible(false);
-    for (engine::Menu* button : {end_btn, left_btn, right_btn, left2_btn, right2_btn}) button->setVisible(true);
+    show_history_buttons(*this, true);
     line_move_count = 0;
 
-    for (Grid* grid : {&white_stone_grid, &black_stone_grid, &white_last_grid, &black_last_grid})
-        for (auto& row : *grid)
-            for (engine::Sprite* sprite : row) sprite->setVisible(false);
+    for (Grid* grid : {&white_stone_grid, &black_stone_grid, &white_last_grid, &black_last_grid}) hide_grid(*grid);
     set_question();
 
     const std::vector<std::string> tokens = split(answer_lines[*line], ',');

@@ -34,8 +34,7 @@ void practice(Solve& s) {
     s.free_play = 1;
     s.move_number = 0;
     s.set_picture(0);
-    s.practice_btn->setVisible(false);
-    for (engine::Menu* button : {s.end_btn, s.left_btn, s.right_btn, s.left2_btn, s.right2_btn}) button->setVisible(true);
+    show_history_buttons(s, true);
     s.line_move_count = 0;
 }
 
@@ -49,6 +48,11 @@ void close_message_panel(Solve& s, int tag) {
 }
 
 }  // namespace
+
+void show_history_buttons(Solve& s, bool on) {
+    s.practice_btn->setVisible(!on);
+    for (engine::Menu* button : {s.end_btn, s.left_btn, s.right_btn, s.left2_btn, s.right2_btn}) button->setVisible(on);
+}
 
 engine::Menu* Solve::create_button(const std::string& normalImage, int normalOpacity, const std::string& selectedImage,
                                    int selectedOpacity, float scale, int tag, engine::Vec2 position) {

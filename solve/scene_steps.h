@@ -13,6 +13,12 @@ void show_favourite_state(Solve& s, bool favourite);
 // (or a random one in the RANDOM tab) in a new scene.
 void go_to_next_problem(Solve& s);
 
+// Every sprite of `grid` hidden.
+void hide_grid(Solve::Grid& grid);
+
+// The end and history-step buttons in place of the practice button (`on`), or the other way round.
+void show_history_buttons(Solve& s, bool on);
+
 // The message panel slides up out of the window and the answer buttons take touches again.
 void put_message_panel_away(Solve& s);
 
