@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "engine/url_opener.h"
 #include "solve/effect_sound.h"
+#include "solve/scene_layout.h"
 #include "solve/scene_steps.h"
 
 #include <algorithm>
@@ -21,8 +22,6 @@ constexpr int kCloseAfterRight = 20;
 constexpr int kCloseAndRetry = 21;
 constexpr int kFirstAnswerTag = 1000;
 constexpr int kLastAnswerTag = 1009;
-// Drawn above the message panel (1000), with the panel's message lines.
-constexpr float kPanelContentZ = 10001;
 
 engine::Sprite* picture(const std::string& file, int opacity) {
     engine::Sprite* sprite = engine::Sprite::create(file);

@@ -7,6 +7,7 @@
 #include "engine/message_box.h"
 #include "solve/answer_codes.h"
 #include "solve/mark_sets.h"
+#include "solve/scene_layout.h"
 #include "solve/scene_steps.h"
 #include "solve/solve.h"
 
@@ -22,7 +23,7 @@ void add_message_lines(Solve& s, const std::string& message) {
         engine::Label* label = engine::Label::createWithTTF(lines[k], kMessageFont, 15);
         label->setAnchorPoint({0, 0});
         label->setTextColor({255, 255, 255, 255});
-        label->setGlobalZOrder(10001);
+        label->setGlobalZOrder(kPanelContentZ);
         label->setPosition(30, 140 - 20.0f * static_cast<float>(k));
         s.msg_panel->addChild(label);
     }
