@@ -35,11 +35,7 @@ Canvas::~Canvas() {
     SDL_FreeSurface(surface_);
 }
 
-void Canvas::drawFrame() {
-    painter_->beginFrame(size_);
-    drawScenes(*painter_);
-    painter_->endFrame();
-}
+void Canvas::drawFrame() { paintFrame(*painter_, size_); }
 
 bool Canvas::savePng(const std::string& file) const {
     if (!ensureImageLibrary()) return false;

@@ -7,8 +7,11 @@
 #include "engine/painter.h"
 #include "engine/scene.h"
 #include "engine/scene_runner.h"
+#include "engine/sdl/sdl_painter.h"
 
 namespace engine::sdl {
+
+namespace {
 
 void drawScenes(Painter& painter) {
     for (const SceneRunner::ShownScene& shown : SceneRunner::instance().shownScenes()) {
@@ -24,6 +27,14 @@ void drawScenes(Painter& painter) {
         }
     }
     if (const MessageBoxView* box = currentMessageBox()) drawMessageBox(painter, *box);
+}
+
+}  // namespace
+
+void paintFrame(SdlPainter& painter, Size design) {
+    painter.beginFrame(design);
+    drawScenes(painter);
+    painter.endFrame();
 }
 
 }  // namespace engine::sdl

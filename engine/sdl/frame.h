@@ -2,6 +2,8 @@
 // order, then the message box on top. The same code draws the window and screenshots.
 #pragma once
 
+#include "engine/geometry.h"
+
 namespace engine {
 class Painter;
 struct MessageBoxView;
@@ -9,7 +11,10 @@ struct MessageBoxView;
 
 namespace engine::sdl {
 
-void drawScenes(Painter& painter);
+class SdlPainter;
+
+// The whole frame on `painter`'s output, with `design` placed on it show-all.
+void paintFrame(SdlPainter& painter, Size design);
 void drawMessageBox(Painter& painter, const MessageBoxView& box);
 
 }  // namespace engine::sdl

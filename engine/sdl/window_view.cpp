@@ -91,11 +91,7 @@ WindowView::~WindowView() {
     SDL_DestroyWindow(window_);
 }
 
-void WindowView::render() {
-    painter_->beginFrame(designResolution());
-    drawScenes(*painter_);
-    painter_->endFrame();
-}
+void WindowView::render() { paintFrame(*painter_, designResolution()); }
 
 void WindowView::drawFrame() {
     render();
