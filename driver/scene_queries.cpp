@@ -5,6 +5,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/scene.h"
+#include "engine/scroll_view.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,7 +30,11 @@ std::vector<engine::MenuItem*> pressableItems(const engine::Scene& scene) {
     std::vector<engine::MenuItem*> out;
     for (engine::MenuItem* item : visibleOfKind<engine::MenuItem>(scene)) {
         auto* menu = dynamic_cast<const engine::Menu*>(item->getParent());
-        if (item->isEnabled() && menu && menu->isEnabled()) out.push_back(item);
+        const engine::Size size = item->getContentSize();
+        const engine::Vec2 centre = item->convertToWorldSpace({size.width / 2, size.height / 2});
+        // A tap on the centre of a button scrolled out of its list would reach nothing.
+        if (item->isEnabled() && menu && menu->isEnabled() && engine::showsThroughScrollViews(*item, centre))
+            out.push_back(item);
     }
     return out;
 }

@@ -42,6 +42,8 @@ public:
 private:
     struct Worker;
     std::unique_ptr<Worker> worker_;
+    bool delivering_ = false;        // inside deliverCompletions
+    bool shutdownRequested_ = false; // shutdown asked for by a completion: done when delivery ends
 };
 
 }  // namespace engine

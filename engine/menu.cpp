@@ -130,19 +130,9 @@ void Menu::onTouchCancelled(Touch& touch) {
     state_ = State::Waiting;
 }
 
-namespace {
-
-// A button scrolled out of a scroll view's frame cannot be seen, so it cannot be pressed.
-bool insideScrollFrames(const Node& node, Vec2 world) {
-    for (const Node* up = node.getParent(); up; up = up->getParent())
-        if (dynamic_cast<const ScrollView*>(up) && !up->containsWorldPoint(world)) return false;
-    return true;
-}
-
-}  // namespace
 
 MenuItem* Menu::itemForTouch(const Touch& touch) const {
-    if (!insideScrollFrames(*this, touch.location)) return nullptr;
+    if (!showsThroughScrollViews(*this, touch.location)) return nullptr;
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);

@@ -136,4 +136,10 @@ void ScrollView::removeChild(Node* child) {
 
 void ScrollView::removeAllChildren() { inner_->removeAllChildren(); }
 
+bool showsThroughScrollViews(const Node& node, Vec2 world) {
+    for (const Node* up = node.getParent(); up; up = up->getParent())
+        if (dynamic_cast<const ScrollView*>(up) && !up->containsWorldPoint(world)) return false;
+    return true;
+}
+
 }  // namespace engine

@@ -71,4 +71,8 @@ private:
     float dragRaw_ = 0;  // where a drag would put the container without resistance at the ends
 };
 
+// Whether a world point on `node` shows through the frame of every scroll view above it: a
+// button scrolled out of a frame cannot be seen, so it cannot be pressed.
+bool showsThroughScrollViews(const Node& node, Vec2 world);
+
 }  // namespace engine

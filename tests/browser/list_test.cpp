@@ -119,7 +119,8 @@ TEST_F(ListTest, StoredMusicOffPausesTheNewTrackAtOnce) {
 }
 
 TEST_F(ListTest, EveryDialogBlocksEveryButtonBehindItUntilItCloses) {
-    const std::string everything = "0,1,2,3,4,12000,12001,12002,12003,12004,12006,12007,12008";
+    // Thumbnails 3 and 4 lie below the list's frame until it is scrolled: not pressable.
+    const std::string everything = "0,1,2,12000,12001,12002,12003,12004,12006,12007,12008";
     const std::pair<int, std::string> dialogs[] = {
         {List::kPagePickerTag, "13,33,34,35,10001"},
         {List::kLevelTag, "13,28,29,30,31"},

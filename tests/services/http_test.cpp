@@ -216,6 +216,33 @@ TEST(Http, ClosingWithRequestsOutstandingDropsThemAndReleasesTheirTargets) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST(Http, AShutdownAskedForByACompletionWaitsForTheDeliveryToEnd) {
+    LocalServer local;
+    local.server.Get("/a", [](const httplib::Request&, httplib::Response& r) { r.set_content("a", "text/plain"); });
+    local.start();
+    engine::HttpClient client;
+    RawSocket stalled(true);
+    bool stalledRan = false;
+    client.get(stalled.url(), nullptr, [&](engine::HttpClient*, const engine::HttpResponse&) { stalledRan = true; });
+    bool ran = false;
+    client.get(local.url("/a"), nullptr, [&](engine::HttpClient* c, const engine::HttpResponse&) {
+        ran = true;
+        c->shutdown();
+    });
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; !ran && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(2ms);
+        client.deliverCompletions();
+    }
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(client.inFlight(), 0);  // the stalled request went with the worker
+    client.deliverCompletions();
+    EXPECT_FALSE(stalledRan);
+    bool late = false;
+    client.get(local.url("/a"), nullptr, [&](engine::HttpClient*, const engine::HttpResponse&) { late = true; });
+    client.deliverCompletions();
+    EXPECT_FALSE(late);
+}
+
 TEST(HttpDeathTest, TheProcessExitsCleanlyWithRequestsOutstanding) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     RawSocket stalled(true);
