@@ -106,6 +106,9 @@ public:
     // --- drawing ------------------------------------------------------------------------
     // Draws this node alone (not its children) at the step's transform and opacity.
     virtual void draw(Painter& painter, const DrawStep& step) const {}
+    // For a node that clips its children: what it draws over them, still inside its clip (a
+    // scroll view's bar).
+    virtual void drawAfterChildren(Painter& painter, const DrawStep& step) const {}
     // True for nodes that clip their children (clipping nodes, scroll views): their subtree is
     // drawn as one group at their place in the drawing sequence.
     virtual bool clipsChildren() const { return false; }

@@ -3,6 +3,8 @@
 #include "engine/scroll_view.h"
 
 #include "engine/node_internals.h"
+#include "engine/painter.h"
+#include "engine/draw_order.h"
 #include "engine/touch.h"
 
 #include <algorithm>
@@ -67,6 +69,17 @@ void ScrollView::scrollToPercentVertical(float percent, float seconds, bool atte
 void ScrollView::scrollToTop(float seconds, bool attenuated) { scrollToPercentVertical(0, seconds, attenuated); }
 
 void ScrollView::scrollToBottom(float seconds, bool attenuated) { scrollToPercentVertical(100, seconds, attenuated); }
+
+void ScrollView::drawAfterChildren(Painter& painter, const DrawStep& step) const {
+    const Size frame = getContentSize();
+    const float innerHeight = inner_->getContentSize().height;
+    if (!scrollBar_ || innerHeight <= frame.height || frame.height <= 0) return;
+    constexpr float kWidth = 4, kMargin = 3, kShortest = 24;
+    const float length = std::max(kShortest, frame.height * frame.height / innerHeight);
+    const float along = std::clamp(percentVertical(), 0.f, 100.f) / 100;
+    const Affine at = step.world * Affine{1, 0, 0, 1, frame.width - kMargin - kWidth, (frame.height - length) * (1 - along)};
+    painter.rect(at, {kWidth, length}, {255, 255, 255, static_cast<std::uint8_t>(80 * step.opacity / 255)});
+}
 
 float ScrollView::percentVertical() const {
     float low = lowestY();

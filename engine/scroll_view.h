@@ -47,6 +47,8 @@ public:
     void removeAllChildren() override;
     void removeChild(Node* child) override;  // also the inner container's children
     bool clipsChildren() const override { return true; }
+    // A thin bar at the right edge that shows where the frame is in a taller container.
+    void drawAfterChildren(Painter& painter, const DrawStep& step) const override;
 
 private:
     float lowestY() const;                   // the container's y with its bottom on the frame's

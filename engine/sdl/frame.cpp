@@ -22,7 +22,10 @@ void drawScenes(Painter& painter) {
             switch (step.kind) {
             case DrawStep::Kind::Draw: step.node->draw(painter, step); break;
             case DrawStep::Kind::BeginClip: painter.beginClip(*step.node, step.world); break;
-            case DrawStep::Kind::EndClip: painter.endClip(); break;
+            case DrawStep::Kind::EndClip:
+                step.node->drawAfterChildren(painter, step);
+                painter.endClip();
+                break;
             }
         }
     }

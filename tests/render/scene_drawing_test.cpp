@@ -183,6 +183,27 @@ TEST_F(SceneDrawing, ScrollViewShowsItsContainerOnlyInsideItsFrame) {
     EXPECT_EQ(drawn(210, 430), kBlack);  // right of it, where the content is wider than the frame
 }
 
+TEST_F(SceneDrawing, ATallerContainerShowsAScrollBarUnlessItIsSwitchedOff) {
+    for (bool bar : {true, false}) {
+        auto scene = sceneOf({0, 0, 0, 255});
+        auto* view = engine::ScrollView::create();
+        view->setContentSize({100, 60});
+        view->setInnerContainerSize({100, 300});
+        view->setScrollBarEnabled(bar);
+        auto* content = new engine::ColorLayer();
+        content->initWithColor({255, 0, 0, 255}, 100, 300);
+        view->addChild(content);
+        view->setPosition(100, 400);
+        scene->addChild(view);
+        show(scene);
+        redraw();
+        // At the top of the container the bar stands at the top of the frame's right edge.
+        EXPECT_EQ(drawn(195, 450) != kRed, bar);
+        EXPECT_EQ(drawn(195, 410), kRed);
+        EXPECT_EQ(drawn(150, 450), kRed);
+    }
+}
+
 TEST_F(SceneDrawing, SlideShowsTheIncomingSceneBesideTheOutgoingOne) {
     auto& runner = engine::SceneRunner::instance();
     show(sceneOf({0, 0, 255, 255}));
