@@ -202,4 +202,7 @@ def make_all(out, rng):
     gfx.save(transparent(37, 37), out, "cross.png")
     gfx.save(solid(480, 488, (255, 255, 255)), out, "solve_mask.png")
     gfx.save(transparent(480, 488), out, "matchopp_solve.png")
-    gfx.save(solid(440, 200, (238, 234, 226)), out, "thumbnail_mask.png")
+    # Opaque for clipping. The page picker also lays it, undimmed, as a thin strip over the top of
+    # the dimmed tab bar, so it takes that dimmed colour; as a thumbnail's pressed look (drawn at
+    # opacity 20) it darkens the card a little.
+    gfx.save(solid(440, 200, (23, 38, 38)), out, "thumbnail_mask.png")
