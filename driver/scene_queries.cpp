@@ -5,6 +5,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/scene.h"
+#include "engine/scene_runner.h"
 #include "engine/scroll_view.h"
 
 #include <cmath>
@@ -32,8 +33,11 @@ std::vector<engine::MenuItem*> pressableItems(const engine::Scene& scene) {
         auto* menu = dynamic_cast<const engine::Menu*>(item->getParent());
         const engine::Size size = item->getContentSize();
         const engine::Vec2 centre = item->convertToWorldSpace({size.width / 2, size.height / 2});
-        // A tap on the centre of a button scrolled out of its list would reach nothing.
-        if (item->isEnabled() && menu && menu->isEnabled() && engine::showsThroughScrollViews(*item, centre))
+        // A tap on the centre of a button off the screen or scrolled out of its list would reach
+        // nothing (the message panel is parked above the screen when it is put away).
+        const engine::Size screen = engine::SceneRunner::instance().visibleSize();
+        const bool onScreen = engine::Rect{0, 0, screen.width, screen.height}.contains(centre);
+        if (item->isEnabled() && menu && menu->isEnabled() && onScreen && engine::showsThroughScrollViews(*item, centre))
             out.push_back(item);
     }
     return out;

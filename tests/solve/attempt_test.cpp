@@ -149,7 +149,7 @@ TEST_F(Attempt, RightAnswerWithMarksOpensTheMessagePanelAndCountsWhenItCloses) {
     advance(0.2f);
     EXPECT_EQ(s->msg_panel->getPosition().y, 950.0f / 2 + 1000);
     // Closed, the panel waits above the window, its button out of reach.
-    EXPECT_EQ(buttons(*s), "3,4,13,15,20,1000");
+    EXPECT_EQ(buttons(*s), "3,4,13,15,1000");
 }
 
 TEST_F(Attempt, FalseAnswerWithMarksResetsWhenTheMessagePanelCloses) {
