@@ -20,6 +20,10 @@ const std::string& point_key(int row, int column);
 // colour 1 black, else white.
 const std::string& member_key(int colour, StoneKind kind, int row, int column);
 
+// The colour code of a colour word: 2 for exactly "white", 1 for any other text (the board reads
+// every other first colour, and every other token colour, as black).
+inline int colour_of_word(const std::string& word) { return word == "white" ? 2 : 1; }
+
 // Row and column from the first two "_"-fields of a board text, each read as a leading decimal
 // number (a field without digits reads 0); nothing when the text has fewer than two fields.
 std::optional<BoardPoint> text_point(const std::string& text);

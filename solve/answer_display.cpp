@@ -2,6 +2,7 @@
 // free placement, and the history buttons step through it (for a reference line this is the
 // reference diagram).
 #include "app/data_singleton.h"
+#include "board/board_texts.h"
 #include "catalogue/text.h"
 #include "solve/answer_codes.h"
 #include "solve/effect_sound.h"
@@ -35,7 +36,7 @@ void Solve::set_jungdap(int n) {
         const std::vector<std::string> fields = split(token, '_');
         // A token names row, column and colour; a shorter one is no move.
         if (fields.size() < 3) continue;
-        touch(leadingInt(fields[0]), leadingInt(fields[1]), fields[2] == "white" ? 2 : 1);
+        touch(leadingInt(fields[0]), leadingInt(fields[1]), colour_of_word(fields[2]));
     }
 
     // The position before the line's last move; a line without moves stays at the start.

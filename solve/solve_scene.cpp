@@ -1,6 +1,7 @@
 // Creating the solve scene: the hand-over of the selection, the problem's fields, the board with
 // its starting position, the layout around it, the music and the touch listener.
 #include "app/data_singleton.h"
+#include "board/board_texts.h"
 #include "app/sound_files.h"
 #include "catalogue/handover.h"
 #include "catalogue/stored_keys.h"
@@ -83,7 +84,7 @@ bool Solve::init() {
     const DataSingleton* d = DataSingleton::getInstance();
     question_data = split(d->cur_QuestionData, ',');
     pyosik_data = split(d->cur_PyosikData, ',');
-    first_color = color_to_play = d->cur_QuestionOrd == "white" ? 2 : 1;
+    first_color = color_to_play = colour_of_word(d->cur_QuestionOrd);
     location = d->cur_Location;
     answer_lines = split(d->cur_AnswerData, ';');
     answer_results = split(d->cur_JungdapYN, ';');

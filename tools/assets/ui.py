@@ -38,13 +38,13 @@ def badak(rng):
 
 # ---------------------------------------------------------------- round icon buttons
 
-def button_base(size=100, fill_top=CREAM, fill_bottom=CREAM_DARK, rim=(150, 140, 120)):
+def button_base(size=100, fill_top=CREAM, fill_bottom=CREAM_DARK, rim=(150, 140, 120), rim_width=0.015, drop=0.018):
     cv = Canvas(size, size)
     c = size / 2
     r = size * 0.45
-    gfx.disc_shadow(cv, c, c, r, blur=size * 0.025, offset=(0, size * 0.018), alpha=120)
+    gfx.disc_shadow(cv, c, c, r, blur=size * 0.025, offset=(0, size * drop), alpha=120)
     gfx.ellipse(cv, c, c, r, fill=rgba(rim))
-    gfx.radial_disc(cv, c, c, r - size * 0.015, fill_top, fill_bottom, hx=-0.2, hy=-0.55)
+    gfx.radial_disc(cv, c, c, r - size * rim_width, fill_top, fill_bottom, hx=-0.2, hy=-0.55)
     return cv
 
 
@@ -227,13 +227,7 @@ def check_mark(cv, cx, cy, size, width, fill=rgba(WHITE)):
 
 
 def symbol_disc(size, top, bottom, rim):
-    cv = Canvas(size, size)
-    c = size / 2
-    r = size * 0.45
-    gfx.disc_shadow(cv, c, c, r, blur=size * 0.025, offset=(0, size * 0.02), alpha=120)
-    gfx.ellipse(cv, c, c, r, fill=rgba(rim))
-    gfx.radial_disc(cv, c, c, r - size * 0.02, top, bottom, hx=-0.2, hy=-0.55)
-    return cv
+    return button_base(size, top, bottom, rim, rim_width=0.02, drop=0.02)
 
 
 def solve_btn():
