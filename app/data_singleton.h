@@ -41,6 +41,6 @@ public:
     std::string cur_AnswerPyosikData;
 
     std::string selected_idx_list;  // the selection's QuestionIdx texts joined with ","
-    std::string json_text;          // the problem set as the server sent it
+    std::string json_text;  // the problem set as the server sent it
     const char* host_message = nullptr;
 };

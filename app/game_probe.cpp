@@ -109,16 +109,16 @@ std::vector<std::pair<std::string, std::string>> GameProbeImpl::state() {
     };
     if (Solve* s = runningSolve()) {
         keys.insert(keys.end(), {
-            {"first_color", std::to_string(s->first_color)},
-            {"color_to_play", std::to_string(s->color_to_play)},
-            {"move_number", std::to_string(s->move_number)},
-            {"line_move_count", std::to_string(s->line_move_count)},
-            {"matched_line", std::to_string(s->matched_line)},
-            {"free_play", std::to_string(s->free_play)},
-            {"attempt_over", std::to_string(s->attempt_over)},
-            {"played_moves", join(",", s->played_moves)},
-            {"panels", visiblePanels(*s)},
-        });
+                                    {"first_color", std::to_string(s->first_color)},
+                                    {"color_to_play", std::to_string(s->color_to_play)},
+                                    {"move_number", std::to_string(s->move_number)},
+                                    {"line_move_count", std::to_string(s->line_move_count)},
+                                    {"matched_line", std::to_string(s->matched_line)},
+                                    {"free_play", std::to_string(s->free_play)},
+                                    {"attempt_over", std::to_string(s->attempt_over)},
+                                    {"played_moves", join(",", s->played_moves)},
+                                    {"panels", visiblePanels(*s)},
+                                });
     }
     return keys;
 }

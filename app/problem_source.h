@@ -8,9 +8,9 @@
 #include <string>
 
 struct ProblemSource {
-    std::string baseUrl;                              // empty when none could be set up
+    std::string baseUrl;  // empty when none could be set up
     std::unique_ptr<server::ProblemServer> embedded;  // the embedded server, when one runs
-    std::string error;                                // why there is none
+    std::string error;  // why there is none
 };
 
 ProblemSource openProblemSource(const std::string& serverOption, const std::string& problemsOption);

@@ -10,12 +10,12 @@ class Scene;
 }
 
 enum class SceneChange {
-    IntroToList,    // the problem set has arrived
-    TabToList,      // LIST, FAVORITE or HISTORY tab
-    ListToSolve,    // a thumbnail, a search hit or the RANDOM tab
-    NextProblem,    // the solve scene's next-problem button
-    BackToList,     // the solve scene's back-to-list button
-    LevelToList,    // the level dialog closed after a level change
+    IntroToList,  // the problem set has arrived
+    TabToList,  // LIST, FAVORITE or HISTORY tab
+    ListToSolve,  // a thumbnail, a search hit or the RANDOM tab
+    NextProblem,  // the solve scene's next-problem button
+    BackToList,  // the solve scene's back-to-list button
+    LevelToList,  // the level dialog closed after a level change
 };
 
 // Replaces the running scene by `next` with the change's transition. A missing scene changes

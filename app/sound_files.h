@@ -5,8 +5,7 @@
 #include <array>
 
 inline constexpr std::array<const char*, 5> kEffectFiles = {
-    "sound/chaksu_sound.mp3", "sound/success.mp3", "sound/fail.mp3", "sound/buzzer_1.mp3",
-    "sound/click.mp3",
+    "sound/chaksu_sound.mp3", "sound/success.mp3", "sound/fail.mp3", "sound/buzzer_1.mp3", "sound/click.mp3",
 };
 
 inline constexpr std::array<const char*, 10> kMusicFiles = {

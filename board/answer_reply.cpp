@@ -44,9 +44,7 @@ void take_back(Solve& s) {
         x->setPosition(stones[s.touched_row][s.touched_col]->getPosition());
         s.retry_panel->setPosition(parked_panel_position(v));
         pass_panel(s.retry_panel, v, 1.0f, [&s] { s.resetRetryPanel(); });
-    } catch (const std::exception& e) {
-        engine::showMessageBox(e.what(), "find other way!");
-    }
+    } catch (const std::exception& e) { engine::showMessageBox(e.what(), "find other way!"); }
     (s.color_to_play == 2 ? s.black_stone_grid : s.white_stone_grid)[s.touched_row][s.touched_col]->setVisible(false);
     restore_captured(s);
     if (!s.played_moves.empty()) s.played_moves.pop_back();
@@ -98,7 +96,8 @@ int Solve::com_move() {
     stone->setOpacity(0);
     marker->setPosition(700, 600);
     marker->setGlobalZOrder(static_cast<float>(marker_z++));
-    marker->runAction(engine::sequence(engine::moveTo(0.1f, point_position(reply_row, reply_col)), engine::callFunc([this, opponent] { clear_mass_of(*this, opponent); })));
+    marker->runAction(engine::sequence(engine::moveTo(0.1f, point_position(reply_row, reply_col)),
+                                       engine::callFunc([this, opponent] { clear_mass_of(*this, opponent); })));
     if (own == 1)
         scheduleOnce([this](float dt) { black_last_stone_show(dt); }, 0.6f, "black_last_stone_show");
     else

@@ -83,17 +83,25 @@ void Solve::create_board(const std::string& boardSize) {
 
     // Per point in this order, so that later sprites draw above earlier ones.
     const std::pair<Grid*, const char*> layers[] = {
-        {&black_stone_grid, "black_stone.png"}, {&black_semo_grid, "black_semo_stone.png"},
-        {&black_round_grid, "black_round_stone.png"}, {&black_last_grid, "black_last_stone.png"},
-        {&white_stone_grid, "white_stone.png"}, {&white_semo_grid, "white_semo_stone.png"},
-        {&white_round_grid, "white_round_stone.png"}, {&white_last_grid, "white_last_stone.png"},
-        {&pyosik_a_grid, "A_pyosik.png"}, {&pyosik_b_grid, "B_pyosik.png"}, {&pyosik_c_grid, "C_pyosik.png"},
-        {&pyosik_d_grid, "D_pyosik.png"}, {&pyosik_e_grid, "E_pyosik.png"},
+        {&black_stone_grid, "black_stone.png"},
+        {&black_semo_grid, "black_semo_stone.png"},
+        {&black_round_grid, "black_round_stone.png"},
+        {&black_last_grid, "black_last_stone.png"},
+        {&white_stone_grid, "white_stone.png"},
+        {&white_semo_grid, "white_semo_stone.png"},
+        {&white_round_grid, "white_round_stone.png"},
+        {&white_last_grid, "white_last_stone.png"},
+        {&pyosik_a_grid, "A_pyosik.png"},
+        {&pyosik_b_grid, "B_pyosik.png"},
+        {&pyosik_c_grid, "C_pyosik.png"},
+        {&pyosik_d_grid, "D_pyosik.png"},
+        {&pyosik_e_grid, "E_pyosik.png"},
     };
     for (int r = 0; r <= 18; ++r)
         for (int c = 0; c <= 18; ++c) {
             const engine::Vec2 at = point_position(r, c);
-            for (const auto& [grid, file] : layers) (*grid)[r][c] = point_sprite(badukpan_sprite, file, at, kStoneScale);
+            for (const auto& [grid, file] : layers)
+                (*grid)[r][c] = point_sprite(badukpan_sprite, file, at, kStoneScale);
             cross_grid[r][c] = point_sprite(badukpan_sprite, "cross.png", at, 1);
         }
 }
@@ -105,7 +113,8 @@ void Solve::set_question() {
             const auto stone = read_named_stone(entry);
             if (!stone) continue;
             engine::Sprite* sprite =
-                (*colour_side(*this, stone->colour).stones[static_cast<int>(stone->kind)])[stone->point.row][stone->point.column];
+                (*colour_side(*this, stone->colour)
+                      .stones[static_cast<int>(stone->kind)])[stone->point.row][stone->point.column];
             sprite->setVisible(true);
             sprite->setTag(-1);
         }
@@ -117,7 +126,5 @@ void Solve::set_question() {
             sprite->setVisible(true);
             sprite->setTag(-1);
         }
-    } catch (const std::exception& e) {
-        engine::showMessageBox(e.what(), "set_question()");
-    }
+    } catch (const std::exception& e) { engine::showMessageBox(e.what(), "set_question()"); }
 }

@@ -7,9 +7,9 @@
 #include <array>
 
 struct ColourSide {
-    int colour;                          // 1 black, 2 white
+    int colour;  // 1 black, 2 white
     std::array<Solve::Grid*, 3> stones;  // plain, semo, round
-    Solve::Grid* last;                   // last-move markers
+    Solve::Grid* last;  // last-move markers
     Solve::Texts* masses;
     Solve::Texts* run;
     Solve::Texts* run_above;
@@ -17,10 +17,18 @@ struct ColourSide {
 
 inline ColourSide colour_side(Solve& s, int colour) {
     if (colour == 1)
-        return {1, {&s.black_stone_grid, &s.black_semo_grid, &s.black_round_grid}, &s.black_last_grid,
-                &s.black_masses, &s.black_run, &s.black_run_above};
-    return {2, {&s.white_stone_grid, &s.white_semo_grid, &s.white_round_grid}, &s.white_last_grid,
-            &s.white_masses, &s.white_run, &s.white_run_above};
+        return {1,
+                {&s.black_stone_grid, &s.black_semo_grid, &s.black_round_grid},
+                &s.black_last_grid,
+                &s.black_masses,
+                &s.black_run,
+                &s.black_run_above};
+    return {2,
+            {&s.white_stone_grid, &s.white_semo_grid, &s.white_round_grid},
+            &s.white_last_grid,
+            &s.white_masses,
+            &s.white_run,
+            &s.white_run_above};
 }
 
 inline int other_colour(int colour) { return colour == 1 ? 2 : 1; }
@@ -29,8 +37,8 @@ inline bool shows(const engine::Sprite* sprite) { return sprite && sprite->isVis
 
 // Any of the six stone sprites visible on (row, column): the point is occupied.
 inline bool occupied(const Solve& s, int row, int column) {
-    for (const Solve::Grid* grid : {&s.black_stone_grid, &s.black_semo_grid, &s.black_round_grid,
-                                    &s.white_stone_grid, &s.white_semo_grid, &s.white_round_grid})
+    for (const Solve::Grid* grid : {&s.black_stone_grid, &s.black_semo_grid, &s.black_round_grid, &s.white_stone_grid,
+                                    &s.white_semo_grid, &s.white_round_grid})
         if (shows((*grid)[row][column])) return true;
     return false;
 }

@@ -137,8 +137,7 @@ void rebuild_groups(const ColourSide& side) {
     // The repeated last step closes a run that the first one at (18, 18) started.
     scan_step(side, index, 18, 18);
     Solve::Texts& masses = *side.masses;
-    if (masses.size() >= 2 && masses[masses.size() - 2].find(masses.back()) != std::string::npos)
-        masses.back().clear();
+    if (masses.size() >= 2 && masses[masses.size() - 2].find(masses.back()) != std::string::npos) masses.back().clear();
 }
 
 bool some_group_without_liberty(Solve& s, const Solve::Texts& masses) {

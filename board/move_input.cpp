@@ -88,7 +88,9 @@ int Solve::touch(int row, int column, int color) {
         marker->setVisible(true);
         marker->setPosition(-50, 600);
         marker->setGlobalZOrder(static_cast<float>(marker_z++));
-        marker->runAction(engine::sequence(engine::moveTo(0.1f, point_position(row, column)), engine::callFunc([this, mover] { clear_mass_of(*this, other_colour(mover)); })));
+        marker->runAction(
+            engine::sequence(engine::moveTo(0.1f, point_position(row, column)),
+                             engine::callFunc([this, mover] { clear_mass_of(*this, other_colour(mover)); })));
     }
 
     color_to_play = color_to_play == 2 ? 1 : 2;

@@ -12,7 +12,8 @@ constexpr const char* kKindWords[] = {"", "black", "blacksemo", "blackround", "w
 }  // namespace
 
 SnapshotStore::SnapshotStore()
-    : kinds_(static_cast<std::size_t>(kCount) * kCells, CellKind::Empty), numbers_(static_cast<std::size_t>(kCount) * kCells, 0) {}
+    : kinds_(static_cast<std::size_t>(kCount) * kCells, CellKind::Empty),
+      numbers_(static_cast<std::size_t>(kCount) * kCells, 0) {}
 
 SnapshotStore::~SnapshotStore() = default;
 

@@ -34,7 +34,9 @@ public:
 private:
     static constexpr int kCells = 19 * 19;
     static bool valid(int index, int row, int column);
-    static std::size_t at(int index, int row, int column) { return static_cast<std::size_t>(index) * kCells + row * 19 + column; }
+    static std::size_t at(int index, int row, int column) {
+        return static_cast<std::size_t>(index) * kCells + row * 19 + column;
+    }
 
     std::vector<CellKind> kinds_;
     std::vector<std::int32_t> numbers_;

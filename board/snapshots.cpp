@@ -13,12 +13,14 @@ struct CellLayer {
 
 // The order in which a point's cell is read from the board: the first visible stone wins.
 constexpr CellLayer kCellLayers[] = {
-    {&Solve::black_stone_grid, CellKind::Black}, {&Solve::black_semo_grid, CellKind::BlackSemo},
+    {&Solve::black_stone_grid, CellKind::Black},      {&Solve::black_semo_grid, CellKind::BlackSemo},
     {&Solve::black_round_grid, CellKind::BlackRound}, {&Solve::white_stone_grid, CellKind::White},
-    {&Solve::white_semo_grid, CellKind::WhiteSemo}, {&Solve::white_round_grid, CellKind::WhiteRound},
+    {&Solve::white_semo_grid, CellKind::WhiteSemo},   {&Solve::white_round_grid, CellKind::WhiteRound},
 };
 
-bool is_black(CellKind kind) { return kind == CellKind::Black || kind == CellKind::BlackSemo || kind == CellKind::BlackRound; }
+bool is_black(CellKind kind) {
+    return kind == CellKind::Black || kind == CellKind::BlackSemo || kind == CellKind::BlackRound;
+}
 
 bool in_store(int index) { return index >= 0 && index < SnapshotStore::kCount; }
 

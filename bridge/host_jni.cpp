@@ -84,8 +84,8 @@ void callOnActivity(const char* name, const char* signature, const std::u16strin
     jmethodID method = env->IsInstanceOf(object, cls) ? env->GetMethodID(cls, name, signature) : nullptr;
     if (!clearException(env) && method) {
         if (argument) {
-            jstring text = env->NewString(reinterpret_cast<const jchar*>(argument->data()),
-                                          static_cast<jsize>(argument->size()));
+            jstring text =
+                env->NewString(reinterpret_cast<const jchar*>(argument->data()), static_cast<jsize>(argument->size()));
             if (!clearException(env) && text) {
                 env->CallVoidMethod(object, method, text);
                 clearException(env);

@@ -38,14 +38,19 @@ struct Tab {
     float x;
     int tag;
 };
-constexpr Tab kTabs[4] = {
-    {"LIST", 62, kTabList}, {"FAVORITE", 180, kTabFavorite}, {"HISTORY", 300, kTabHistory}, {"RANDOM", 420, kTabRandom}};
+constexpr Tab kTabs[4] = {{"LIST", 62, kTabList},
+                          {"FAVORITE", 180, kTabFavorite},
+                          {"HISTORY", 300, kTabHistory},
+                          {"RANDOM", 420, kTabRandom}};
 
 const char* levelButtonImage(int level) {
     switch (level) {
-        case 3: return "beginner_btn.png";
-        case 1: return "advanced_btn.png";
-        default: return "intermediate_btn.png";
+    case 3:
+        return "beginner_btn.png";
+    case 1:
+        return "advanced_btn.png";
+    default:
+        return "intermediate_btn.png";
     }
 }
 
@@ -149,7 +154,8 @@ void List::create_top_menu() {
         bar->addChild(tab_labels[i]);
     }
     for (int i = 0; i < 4; ++i) {
-        tab_menus[i] = create_button("top_menu_btn.png", 0, "top_menu_btn.png", 20, 1.0f, kTabs[i].tag, {kTabs[i].x, 100});
+        tab_menus[i] =
+            create_button("top_menu_btn.png", 0, "top_menu_btn.png", 20, 1.0f, kTabs[i].tag, {kTabs[i].x, 100});
         top_panel->addChild(tab_menus[i]);
     }
 
@@ -207,19 +213,29 @@ void List::ButtonCallback(engine::Node* sender) {
         button_enable(false);
     };
     switch (tag) {
-        case kPagePickerTag: open(menu_dialog); return;
-        case kLevelTag: open(setting_grade_dialog); return;
-        case kSearchTag: open(search_dialog); return;
-        case kSoundSettingsTag: open(setting_dialog); return;
-        case kTabList:
-        case kTabFavorite:
-        case kTabHistory:
-            DataSingleton::getInstance()->tab_mode = tag;
-            changeScene(SceneChange::TabToList, List::createScene());
-            return;
-        case kTabRandom: open_random_problem(); return;
-        default:
-            if (tag >= 0 && tag <= kLastThumbnailTag) show_question(tag);
+    case kPagePickerTag:
+        open(menu_dialog);
+        return;
+    case kLevelTag:
+        open(setting_grade_dialog);
+        return;
+    case kSearchTag:
+        open(search_dialog);
+        return;
+    case kSoundSettingsTag:
+        open(setting_dialog);
+        return;
+    case kTabList:
+    case kTabFavorite:
+    case kTabHistory:
+        DataSingleton::getInstance()->tab_mode = tag;
+        changeScene(SceneChange::TabToList, List::createScene());
+        return;
+    case kTabRandom:
+        open_random_problem();
+        return;
+    default:
+        if (tag >= 0 && tag <= kLastThumbnailTag) show_question(tag);
     }
 }
 
@@ -240,6 +256,8 @@ void List::show_question(int index) {
 void List::button_enable(bool enabled) {
     for (ScrollMenu* menu : top_menus) menu->setEnabled(enabled);
     for (ScrollMenu* menu : question_menus) menu->setEnabled(enabled);
-    if (engine::store().getInt(kBackgroundSoundKey) == kSwitchOn) engine::audio().resumeMusic();
-    else engine::audio().pauseMusic();
+    if (engine::store().getInt(kBackgroundSoundKey) == kSwitchOn)
+        engine::audio().resumeMusic();
+    else
+        engine::audio().pauseMusic();
 }

@@ -86,9 +86,10 @@ void MenuDialog::create_buttons() {
     create_bars();
 
     const DataSingleton* shared = DataSingleton::getInstance();
-    page_count = shared->list_page_size > 0
-                     ? std::ceil(static_cast<float>(shared->question_count) / static_cast<float>(shared->list_page_size))
-                     : 0;
+    page_count =
+        shared->list_page_size > 0
+            ? std::ceil(static_cast<float>(shared->question_count) / static_cast<float>(shared->list_page_size))
+            : 0;
     const int grid_pages = std::min(static_cast<int>(page_count), kMaxPages);
     const int rows = (grid_pages + 3) / 4;
 
@@ -158,14 +159,22 @@ void MenuDialog::menuItemCallback(engine::Node* sender) {
     play_click();
     const int tag = sender->getTag();
     switch (tag) {
-        case kCancelTag: hideDialog(0); return;
-        case kToTopTag: page_view->scrollToTop(0.5f, false); return;
-        case kToBottomTag: page_view->scrollToBottom(0.5f, false); return;
-        case kToCurrentTag: jump_to_current_page(); return;
-        default:
-            if (tag < kPageTagBase) return;
-            play_click();
-            hideDialog(tag);
+    case kCancelTag:
+        hideDialog(0);
+        return;
+    case kToTopTag:
+        page_view->scrollToTop(0.5f, false);
+        return;
+    case kToBottomTag:
+        page_view->scrollToBottom(0.5f, false);
+        return;
+    case kToCurrentTag:
+        jump_to_current_page();
+        return;
+    default:
+        if (tag < kPageTagBase) return;
+        play_click();
+        hideDialog(tag);
     }
 }
 

@@ -18,9 +18,9 @@ class Sprite;
 
 struct RadioOption {
     engine::Vec2 mark;  // where the marks sit on the panel
-    engine::Vec2 hit;   // where the hit area sits
-    int tag;            // the hit area's tag, handled by the dialog's menuItemCallback
-    int value;          // what choosing the option stores
+    engine::Vec2 hit;  // where the hit area sits
+    int tag;  // the hit area's tag, handled by the dialog's menuItemCallback
+    int value;  // what choosing the option stores
 };
 
 // Options sharing one stored key; `checks` receives their check marks, one per option.

@@ -53,6 +53,8 @@ void ScrollMenu::onTouchEnded(engine::Touch& touch) {
     touch_end = touch.location;
     const float dx = touch_end.x - touch_start.x;
     const float dy = touch_end.y - touch_start.y;
-    if (dx > kTapSlop || dy > kTapSlop || dx < -kTapSlop || dy < -kTapSlop) Menu::onTouchCancelled(touch);
-    else Menu::onTouchEnded(touch);
+    if (dx > kTapSlop || dy > kTapSlop || dx < -kTapSlop || dy < -kTapSlop)
+        Menu::onTouchCancelled(touch);
+    else
+        Menu::onTouchEnded(touch);
 }

@@ -30,9 +30,14 @@ bool SearchDialog::init() {
 
 void SearchDialog::menuItemCallback(engine::Node* sender) {
     switch (sender->getTag()) {
-        case kCancelTag: hideDialog(); return;
-        case kSearchTag: search(); return;
-        default: return;
+    case kCancelTag:
+        hideDialog();
+        return;
+    case kSearchTag:
+        search();
+        return;
+    default:
+        return;
     }
 }
 

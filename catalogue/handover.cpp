@@ -29,17 +29,16 @@ using Columns13 = std::array<const Texts*, 13>;
 
 // The current-problem texts that the thirteen hand-over arrays feed, in hand-over order.
 std::array<std::string*, 13> handedOverTexts(DataSingleton* d) {
-    return {&d->cur_QuestionIdx, &d->cur_QuestionData, &d->cur_PyosikData, &d->cur_QuestionOrd,
-            &d->cur_Subject,     &d->cur_Content,      &d->cur_Vod,        &d->cur_Location,
-            &d->cur_AppBadukpanSize, &d->cur_AnswerData, &d->cur_JungdapYN, &d->cur_JungdapShowYN,
+    return {&d->cur_QuestionIdx,     &d->cur_QuestionData, &d->cur_PyosikData, &d->cur_QuestionOrd,
+            &d->cur_Subject,         &d->cur_Content,      &d->cur_Vod,        &d->cur_Location,
+            &d->cur_AppBadukpanSize, &d->cur_AnswerData,   &d->cur_JungdapYN,  &d->cur_JungdapShowYN,
             &d->cur_AnswerPyosikData};
 }
 
 Columns13 handedOverColumns(const CatalogueColumns& c) {
-    return {&c.sel_QuestionIdx, &c.sel_QuestionData, &c.sel_PyosikData, &c.sel_QuestionOrd,
-            &c.sel_Subject,     &c.sel_Content,      &c.sel_Vod,        &c.sel_Location,
-            &c.sel_AppBadukpanSize, &c.sel_AnswerData, &c.sel_JungdapYN, &c.sel_JungdapShowYN,
-            &c.sel_AnswerPyosikData};
+    return {&c.sel_QuestionIdx, &c.sel_QuestionData,  &c.sel_PyosikData,      &c.sel_QuestionOrd,     &c.sel_Subject,
+            &c.sel_Content,     &c.sel_Vod,           &c.sel_Location,        &c.sel_AppBadukpanSize, &c.sel_AnswerData,
+            &c.sel_JungdapYN,   &c.sel_JungdapShowYN, &c.sel_AnswerPyosikData};
 }
 
 bool allHold(std::size_t i, const Columns13& arrays, const Texts* extra = nullptr) {
@@ -85,9 +84,9 @@ bool copyNextProblem(std::size_t i, const Texts& QuestionIdx, const Texts& Quest
                      const Texts& QuestionOrd, const Texts& Subject, const Texts& Content, const Texts& Vod,
                      const Texts& Location, const Texts& AppBadukpanSize, const Texts& AnswerData,
                      const Texts& JungdapYN, const Texts& JungdapShowYN, const Texts& AnswerPyosikData) {
-    const Columns13 arrays = {&QuestionIdx, &QuestionData, &PyosikData, &QuestionOrd, &Subject, &Content, &Vod,
-                              &Location, &AppBadukpanSize, &AnswerData, &JungdapYN, &JungdapShowYN,
-                              &AnswerPyosikData};
+    const Columns13 arrays = {&QuestionIdx, &QuestionData,  &PyosikData,      &QuestionOrd,     &Subject,
+                              &Content,     &Vod,           &Location,        &AppBadukpanSize, &AnswerData,
+                              &JungdapYN,   &JungdapShowYN, &AnswerPyosikData};
     if (!allHold(i, arrays)) return false;
     copyHandedOver(i, arrays);
     if (i < param_QuestionOrdResult_arr.size())

@@ -55,5 +55,4 @@ bool copyNextProblem(std::size_t i, const std::vector<std::string>& QuestionIdx,
                      const std::vector<std::string>& Content, const std::vector<std::string>& Vod,
                      const std::vector<std::string>& Location, const std::vector<std::string>& AppBadukpanSize,
                      const std::vector<std::string>& AnswerData, const std::vector<std::string>& JungdapYN,
-                     const std::vector<std::string>& JungdapShowYN,
-                     const std::vector<std::string>& AnswerPyosikData);
+                     const std::vector<std::string>& JungdapShowYN, const std::vector<std::string>& AnswerPyosikData);

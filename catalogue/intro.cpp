@@ -113,8 +113,9 @@ void Intro::modify_loadingbar(float) {
 
 void Intro::httpRequest_callback(engine::HttpClient*, const engine::HttpResponse& response) {
     if (!response.succeeded) {
-        engine::log("main", "problem set download failed: " +
-                                (response.error.empty() ? "status " + std::to_string(response.status) : response.error),
+        engine::log("main",
+                    "problem set download failed: " +
+                        (response.error.empty() ? "status " + std::to_string(response.status) : response.error),
                     engine::LogLevel::Warning);
         return;
     }

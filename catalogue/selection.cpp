@@ -50,15 +50,20 @@ using Cursors = std::array<const cJSON*, kMembers.size()>;
 class TabFilter {
 public:
     explicit TabFilter(std::int32_t tab) : tab_(tab) {
-        if (tab_ == kTabFavorite) favourites_ = split(engine::store().getString(kFavoriteIdxListKey), ';');
-        else if (tab_ != kTabHistory) level_ = engine::store().getInt(kLevelKey);
+        if (tab_ == kTabFavorite)
+            favourites_ = split(engine::store().getString(kFavoriteIdxListKey), ';');
+        else if (tab_ != kTabHistory)
+            level_ = engine::store().getInt(kLevelKey);
     }
 
     bool accepts(const std::string& questionIdx, const cJSON* level) const {
         switch (tab_) {
-            case kTabFavorite: return inArray(questionIdx, favourites_);
-            case kTabHistory: return solveCount(questionIdx) > 0;
-            default: return leadingInt(fieldText(level)) == level_;
+        case kTabFavorite:
+            return inArray(questionIdx, favourites_);
+        case kTabHistory:
+            return solveCount(questionIdx) > 0;
+        default:
+            return leadingInt(fieldText(level)) == level_;
         }
     }
 
@@ -82,8 +87,9 @@ bool findArrays(const cJSON* document, Cursors& cursors) {
     for (std::size_t k = 0; k < kMembers.size(); ++k) {
         const cJSON* array = cJSON_GetObjectItem(document, kMembers[k].key);
         if (!cJSON_IsArray(array)) {
-            engine::log(kLogTag, std::string("problem set has no array \"") + kMembers[k].key +
-                                     "\": no problems are listed", engine::LogLevel::Warning);
+            engine::log(kLogTag,
+                        std::string("problem set has no array \"") + kMembers[k].key + "\": no problems are listed",
+                        engine::LogLevel::Warning);
             return false;
         }
         cursors[k] = array->child;
@@ -102,8 +108,9 @@ void walkProblems(Cursors cursors, const TabFilter& filter, CatalogueColumns& co
     std::int32_t count = 0;
     for (; cursors[0]; ++count) {
         if (const char* member = exhaustedMember(cursors)) {
-            engine::log(kLogTag, std::string("problem set array \"") + member + "\" ends after " +
-                                     std::to_string(count) + " problems: the rest are left out",
+            engine::log(kLogTag,
+                        std::string("problem set array \"") + member + "\" ends after " + std::to_string(count) +
+                            " problems: the rest are left out",
                         engine::LogLevel::Warning);
             break;
         }
@@ -128,7 +135,7 @@ void buildSelection(CatalogueColumns& columns) {
     columns.total_count = 0;
 
     const std::unique_ptr<cJSON, decltype(&cJSON_Delete)> document(cJSON_Parse(columns.json_copy.c_str()),
-                                                                    cJSON_Delete);
+                                                                   cJSON_Delete);
     Cursors cursors{};
     if (findArrays(document.get(), cursors)) walkProblems(cursors, TabFilter(shared->tab_mode), columns);
     shared->selected_idx_list = join(",", columns.sel_QuestionIdx);

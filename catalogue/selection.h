@@ -9,9 +9,9 @@
 struct CatalogueColumns {
     std::string json_copy;  // json_text up to its first zero byte: the text that is parsed
     // Element i of every column belongs to the i-th selected problem; all have the same length.
-    std::vector<std::string> sel_QuestionIdx, sel_QuestionData, sel_PyosikData, sel_QuestionOrd,
-        sel_QuestionOrdResult, sel_Subject, sel_Content, sel_Vod, sel_Location, sel_AppBadukpanSize,
-        sel_Level, sel_AnswerData, sel_JungdapYN, sel_JungdapShowYN, sel_AnswerPyosikData;
+    std::vector<std::string> sel_QuestionIdx, sel_QuestionData, sel_PyosikData, sel_QuestionOrd, sel_QuestionOrdResult,
+        sel_Subject, sel_Content, sel_Vod, sel_Location, sel_AppBadukpanSize, sel_Level, sel_AnswerData, sel_JungdapYN,
+        sel_JungdapShowYN, sel_AnswerPyosikData;
     std::int32_t total_count = 0;  // problems in the whole set
 };
 

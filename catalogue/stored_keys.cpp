@@ -8,10 +8,14 @@
 
 const char* pageKeyForTab(std::int32_t tab_mode) {
     switch (tab_mode) {
-        case kTabFavorite: return kFavoriteNowPageKey;
-        case kTabHistory: return kHistoryNowPageKey;
-        case kTabRandom: return nullptr;
-        default: return kNowPageKey;
+    case kTabFavorite:
+        return kFavoriteNowPageKey;
+    case kTabHistory:
+        return kHistoryNowPageKey;
+    case kTabRandom:
+        return nullptr;
+    default:
+        return kNowPageKey;
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 inline constexpr const char* kBackgroundSoundKey = "background_sound";  // 1 music on, 2 off
-inline constexpr const char* kEffectSoundKey = "effect_sound";          // 1 effects on, 2 off
+inline constexpr const char* kEffectSoundKey = "effect_sound";  // 1 effects on, 2 off
 inline constexpr const char* kLevelKey = "level";  // 1 advanced, 2 intermediate, 3 beginner
 inline constexpr const char* kNowPageKey = "now_page";
 inline constexpr const char* kFavoriteNowPageKey = "favorite_now_page";

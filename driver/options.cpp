@@ -55,11 +55,11 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv, std::
             continue;
         }
         std::string* text = arg == "--script"     ? &o.script
-                             : arg == "--server"   ? &o.server
-                             : arg == "--problems" ? &o.problems
-                             : arg == "--store"    ? &o.store
-                             : arg == "--assets"   ? &o.assets
-                                                   : nullptr;
+                            : arg == "--server"   ? &o.server
+                            : arg == "--problems" ? &o.problems
+                            : arg == "--store"    ? &o.store
+                            : arg == "--assets"   ? &o.assets
+                                                  : nullptr;
         bool known = text || arg == "--seed" || arg == "--scale";
         if (!known) {
             error = "unknown option " + arg;

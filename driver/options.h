@@ -11,13 +11,13 @@ namespace driver {
 
 struct Options {
     bool headless = false;
-    std::string script;    // --script FILE, "-" for standard input (headless only)
-    std::string server;    // --server URL; empty: the embedded server
+    std::string script;  // --script FILE, "-" for standard input (headless only)
+    std::string server;  // --server URL; empty: the embedded server
     std::string problems;  // --problems FILE; empty: the bundled set
-    std::string store;     // --store FILE; empty: the user's store (a memory store when headless)
+    std::string store;  // --store FILE; empty: the user's store (a memory store when headless)
     std::optional<std::int64_t> seed;  // --seed N: the time source returns N
-    float scale = 1;       // --scale: window size = design size x scale
-    std::string assets;    // --assets DIR: the asset root
+    float scale = 1;  // --scale: window size = design size x scale
+    std::string assets;  // --assets DIR: the asset root
 };
 
 // Reads the options; on a bad command line returns nothing and says why in `error`.

@@ -37,7 +37,8 @@ std::vector<engine::MenuItem*> pressableItems(const engine::Scene& scene) {
         // nothing (the message panel is parked above the screen when it is put away).
         const engine::Size screen = engine::SceneRunner::instance().visibleSize();
         const bool onScreen = engine::Rect{0, 0, screen.width, screen.height}.contains(centre);
-        if (item->isEnabled() && menu && menu->isEnabled() && onScreen && engine::showsThroughScrollViews(*item, centre))
+        if (item->isEnabled() && menu && menu->isEnabled() && onScreen &&
+            engine::showsThroughScrollViews(*item, centre))
             out.push_back(item);
     }
     return out;

@@ -13,8 +13,8 @@ struct Command {
     Kind kind = Kind::Echo;
     int line = 0;
     std::vector<double> numbers;  // wait S; tap X Y; drag X1 Y1 X2 Y2; print point R C
-    int count = 0;                // drag: steps; press: tag
-    std::string text;             // type, echo: the text; shot: the file; print: what to print
+    int count = 0;  // drag: steps; press: tag
+    std::string text;  // type, echo: the text; shot: the file; print: what to print
 };
 
 struct Script {

@@ -30,10 +30,10 @@ using engine::Vec2;
 constexpr auto kSyncLimit = std::chrono::seconds(10);
 
 // The keys of `print state`, in order; those not answered by the engine come from the probe.
-const char* const kStateKeys[] = {"scene", "tab_mode", "level", "question_index", "question_count",
-                                  "cur_QuestionIdx", "first_color", "color_to_play", "move_number",
-                                  "line_move_count", "matched_line", "free_play", "attempt_over",
-                                  "played_moves", "touch", "buttons", "panels", "messagebox"};
+const char* const kStateKeys[] = {
+    "scene",        "tab_mode",      "level",       "question_index",  "question_count", "cur_QuestionIdx",
+    "first_color",  "color_to_play", "move_number", "line_move_count", "matched_line",   "free_play",
+    "attempt_over", "played_moves",  "touch",       "buttons",         "panels",         "messagebox"};
 
 engine::SceneRunner& runner() { return engine::SceneRunner::instance(); }
 
@@ -112,24 +112,41 @@ public:
     bool run(const Command& c) {
         using K = Command::Kind;
         switch (c.kind) {
-            case K::Wait: engine::headless::virtualClock().advance(c.numbers[0]); break;
-            case K::Sync: sync(); break;
-            case K::Tap: tap(point(c, 0)); break;
-            case K::Drag: drag(point(c, 0), point(c, 2), c.count); break;
-            case K::Press: press(c); break;
-            case K::Type: type(c); break;
-            case K::Dismiss:
-                if (engine::currentMessageBox())
-                    engine::dismissMessageBox();
-                else
-                    fail(c, "no message box on show");
-                break;
-            case K::Print: print(c); break;
-            case K::Shot:
-                if (!engine::writeScreenshot(c.text)) fail(c, "cannot write the screenshot " + c.text);
-                break;
-            case K::Echo: out_ << c.text << '\n'; break;
-            case K::Quit: return false;
+        case K::Wait:
+            engine::headless::virtualClock().advance(c.numbers[0]);
+            break;
+        case K::Sync:
+            sync();
+            break;
+        case K::Tap:
+            tap(point(c, 0));
+            break;
+        case K::Drag:
+            drag(point(c, 0), point(c, 2), c.count);
+            break;
+        case K::Press:
+            press(c);
+            break;
+        case K::Type:
+            type(c);
+            break;
+        case K::Dismiss:
+            if (engine::currentMessageBox())
+                engine::dismissMessageBox();
+            else
+                fail(c, "no message box on show");
+            break;
+        case K::Print:
+            print(c);
+            break;
+        case K::Shot:
+            if (!engine::writeScreenshot(c.text)) fail(c, "cannot write the screenshot " + c.text);
+            break;
+        case K::Echo:
+            out_ << c.text << '\n';
+            break;
+        case K::Quit:
+            return false;
         }
         out_.flush();
         return true;

@@ -24,6 +24,6 @@ public:
 Audio& audio();
 void setAudio(std::unique_ptr<Audio> a);
 std::unique_ptr<Audio> makeRecordingAudio();  // headless
-std::unique_ptr<Audio> makeMixerAudio();      // SDL_mixer; falls back to recording when no device
+std::unique_ptr<Audio> makeMixerAudio();  // SDL_mixer; falls back to recording when no device
 
 }  // namespace engine

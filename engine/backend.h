@@ -10,8 +10,8 @@ class Application;
 
 struct EngineOptions {
     bool headless = false;
-    float windowScale = 1;     // --scale: window size = design size x scale
-    std::string assetRoot;     // empty: the default asset root
+    float windowScale = 1;  // --scale: window size = design size x scale
+    std::string assetRoot;  // empty: the default asset root
 };
 
 // Initialises SDL (video only for a window), fonts and images, installs the audio backend

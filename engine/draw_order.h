@@ -18,8 +18,8 @@ struct DrawStep {
     enum class Kind { Draw, BeginClip, EndClip };
     Kind kind = Kind::Draw;
     const Node* node = nullptr;
-    Affine world;                 // node to world
-    std::uint8_t opacity = 255;   // displayed opacity
+    Affine world;  // node to world
+    std::uint8_t opacity = 255;  // displayed opacity
 };
 
 // The steps to draw `root` and its visible subtree.

@@ -21,8 +21,10 @@ struct HttpClient::Worker {
     Worker() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
-        if (multi) thread = std::thread([this] { run(); });
-        else log("engine", "libcurl cannot start its transfers: every request will fail", LogLevel::Error);
+        if (multi)
+            thread = std::thread([this] { run(); });
+        else
+            log("engine", "libcurl cannot start its transfers: every request will fail", LogLevel::Error);
     }
 
     ~Worker() {
@@ -111,9 +113,9 @@ struct HttpClient::Worker {
     std::atomic<long> timeoutMs{30000};
 
     std::mutex mutex;
-    bool stopping = false;                                // guarded by mutex
-    std::deque<std::unique_ptr<HttpRequest>> incoming;    // guarded by mutex
-    std::deque<std::unique_ptr<HttpRequest>> finished;    // guarded by mutex
+    bool stopping = false;  // guarded by mutex
+    std::deque<std::unique_ptr<HttpRequest>> incoming;  // guarded by mutex
+    std::deque<std::unique_ptr<HttpRequest>> finished;  // guarded by mutex
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<HttpRequest>> active;  // the worker's alone while it runs
     std::thread thread;

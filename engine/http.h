@@ -12,16 +12,16 @@ namespace engine {
 
 struct HttpResponse {
     bool succeeded = false;
-    long status = 0;          // 0 when no response arrived
+    long status = 0;  // 0 when no response arrived
     std::vector<char> body;
-    std::string error;        // why it failed, for the log
+    std::string error;  // why it failed, for the log
 };
 
 class HttpClient {
 public:
     using Completion = std::function<void(HttpClient* client, const HttpResponse& response)>;
     static HttpClient& instance();
-    HttpClient();   // a client of its own, with its own worker (tests; the game uses instance())
+    HttpClient();  // a client of its own, with its own worker (tests; the game uses instance())
     ~HttpClient();  // stops the worker; requests still out are dropped and never complete
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -42,8 +42,8 @@ public:
 private:
     struct Worker;
     std::unique_ptr<Worker> worker_;
-    bool delivering_ = false;        // inside deliverCompletions
-    bool shutdownRequested_ = false; // shutdown asked for by a completion: done when delivery ends
+    bool delivering_ = false;  // inside deliverCompletions
+    bool shutdownRequested_ = false;  // shutdown asked for by a completion: done when delivery ends
 };
 
 }  // namespace engine

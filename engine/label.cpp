@@ -12,8 +12,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return new Label(text, fontFile, size);
 }
 
-Label::Label(const std::string& text, const std::string& fontFile, float size)
-    : fontFile_(fontFile), fontSize_(size) {
+Label::Label(const std::string& text, const std::string& fontFile, float size) : fontFile_(fontFile), fontSize_(size) {
     setAnchorPoint({0.5f, 0.5f});
     setString(text);
 }
@@ -25,7 +24,8 @@ void Label::setString(const std::string& text) {
 
 void Label::draw(Painter& painter, const DrawStep& step) const {
     if (text_.empty()) return;
-    painter.text(fontFile_, fontSize_, text_, tinted(textColor_, getColor(), step.opacity), step.world, getContentSize());
+    painter.text(fontFile_, fontSize_, text_, tinted(textColor_, getColor(), step.opacity), step.world,
+                 getContentSize());
 }
 
 }  // namespace engine

@@ -130,7 +130,6 @@ void Menu::onTouchCancelled(Touch& touch) {
     state_ = State::Waiting;
 }
 
-
 MenuItem* Menu::itemForTouch(const Touch& touch) const {
     if (!showsThroughScrollViews(*this, touch.location)) return nullptr;
     const auto& children = getChildren();

@@ -15,7 +15,7 @@ void showMessageBox(const std::string& text, const std::string& title);
 struct MessageBoxView {
     std::string title;
     std::string text;
-    Rect panel;     // design coordinates
+    Rect panel;  // design coordinates
     Rect okButton;  // design coordinates
 };
 

@@ -108,8 +108,7 @@ Scene* Node::getScene() const {
 std::uint8_t Node::getDisplayedOpacity() const {
     unsigned value = opacity_;
     // Each cascading ancestor multiplies in its own opacity; a non-cascading one stops the chain.
-    for (const Node* up = parent_; up && up->cascadeOpacity_; up = up->parent_)
-        value = value * up->opacity_ / 255;
+    for (const Node* up = parent_; up && up->cascadeOpacity_; up = up->parent_) value = value * up->opacity_ / 255;
     return static_cast<std::uint8_t>(value);
 }
 
@@ -181,8 +180,7 @@ std::size_t Node::getNumberOfRunningActions() const {
 
 namespace {
 
-void addTimer(Node& node, Node::TimerCallback callback, double interval, const std::string& key,
-              bool repeat) {
+void addTimer(Node& node, Node::TimerCallback callback, double interval, const std::string& key, bool repeat) {
     node.unschedule(key);
     auto timer = std::make_unique<NodeTimer>();
     timer->key = key;

@@ -35,7 +35,7 @@ struct Node::Extras {
     std::vector<std::shared_ptr<TouchListener>> listeners;  // one-by-one listeners tied to the node
     unsigned actionGeneration = 0;  // bumped by stopAllActions, so a stepping loop notices
     bool steppingTimers = false;
-    std::ptrdiff_t tickSlot = -1;   // place in the runner's list of nodes to step, or -1
+    std::ptrdiff_t tickSlot = -1;  // place in the runner's list of nodes to step, or -1
 };
 
 // What a node draws with: a base colour tinted by the node's colour, at its displayed opacity.
@@ -61,7 +61,7 @@ struct NodeInternals {
 
     // The runner's bookkeeping (scene_runner.cpp): the list of nodes to step and the queue of
     // nodes to destroy after the frame.
-    static void track(Node& n);    // puts a node with actions or timers on the list (once)
+    static void track(Node& n);  // puts a node with actions or timers on the list (once)
     static void untrack(Node& n);  // a dying node leaves the list
     static void cancelRelease(Node& n);
     // The frame number stamped on actions and timers started now: the running frame's while one
@@ -78,8 +78,7 @@ struct NodeInternals {
 
     // Steps the actions, then the timers, of the listed nodes that are in one of `scenes`.
     // Nodes destroyed meanwhile leave a null in the list; the list is compacted at the end.
-    static void stepNodes(std::vector<Node*>& nodes, const std::vector<Scene*>& scenes, float dt,
-                          std::uint64_t frame);
+    static void stepNodes(std::vector<Node*>& nodes, const std::vector<Scene*>& scenes, float dt, std::uint64_t frame);
 };
 
 }  // namespace engine

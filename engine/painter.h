@@ -17,8 +17,8 @@ public:
     // The image stretched over the node rectangle (0, 0, size), mapped by `world`.
     virtual void image(const Image& image, const Affine& world, Size size, Color4 tint) = 0;
     // One line of text filling the node rectangle (0, 0, size).
-    virtual void text(const std::string& fontFile, float fontSize, const std::string& text,
-                      Color4 color, const Affine& world, Size size) = 0;
+    virtual void text(const std::string& fontFile, float fontSize, const std::string& text, Color4 color,
+                      const Affine& world, Size size) = 0;
     virtual void rect(const Affine& world, Size size, Color4 color) = 0;
     // Everything drawn until the matching endClip shows only inside the clipping region of
     // `clipper` (a clipping node's stencil, a scroll view's frame).

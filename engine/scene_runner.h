@@ -82,7 +82,7 @@ private:
     double time_ = 0;
     bool loopRunning_ = true;
 
-    std::shared_ptr<Scene> running_;   // during a slide: the incoming scene
+    std::shared_ptr<Scene> running_;  // during a slide: the incoming scene
     std::shared_ptr<Scene> outgoing_;  // during a slide: the scene being covered
     Slide slide_ = Slide::FromRight;
     double slideSeconds_ = 0;
@@ -96,7 +96,7 @@ private:
     };
     std::unique_ptr<PendingChange> pending_;
 
-    std::vector<Node*> stepping_;      // nodes with actions or timers, in the order they got them
+    std::vector<Node*> stepping_;  // nodes with actions or timers, in the order they got them
     std::vector<Node*> releaseQueue_;
     std::uint64_t frameNumber_ = 0;
     bool inFrame_ = false;

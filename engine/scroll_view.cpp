@@ -2,9 +2,9 @@
 // the ends and timed scrolls to a percentage.
 #include "engine/scroll_view.h"
 
+#include "engine/draw_order.h"
 #include "engine/node_internals.h"
 #include "engine/painter.h"
-#include "engine/draw_order.h"
 #include "engine/touch.h"
 
 #include <algorithm>
@@ -77,7 +77,8 @@ void ScrollView::drawAfterChildren(Painter& painter, const DrawStep& step) const
     constexpr float kWidth = 4, kMargin = 3, kShortest = 24;
     const float length = std::max(kShortest, frame.height * frame.height / innerHeight);
     const float along = std::clamp(percentVertical(), 0.f, 100.f) / 100;
-    const Affine at = step.world * Affine{1, 0, 0, 1, frame.width - kMargin - kWidth, (frame.height - length) * (1 - along)};
+    const Affine at =
+        step.world * Affine{1, 0, 0, 1, frame.width - kMargin - kWidth, (frame.height - length) * (1 - along)};
     painter.rect(at, {kWidth, length}, {255, 255, 255, static_cast<std::uint8_t>(80 * step.opacity / 255)});
 }
 

@@ -51,7 +51,7 @@ public:
     void drawAfterChildren(Painter& painter, const DrawStep& step) const override;
 
 private:
-    float lowestY() const;                   // the container's y with its bottom on the frame's
+    float lowestY() const;  // the container's y with its bottom on the frame's
     void placeContainer(float y);
     void scrollContainerTo(float y, float seconds, bool attenuated);
     void stopScrolling();

@@ -47,9 +47,7 @@ public:
         return it == values_.end() ? std::string() : it->second;
     }
     void setString(const std::string& key, const std::string& value) override { values_[key] = value; }
-    std::vector<std::pair<std::string, std::string>> entries() override {
-        return {values_.begin(), values_.end()};
-    }
+    std::vector<std::pair<std::string, std::string>> entries() override { return {values_.begin(), values_.end()}; }
 
 private:
     std::map<std::string, std::string> values_;

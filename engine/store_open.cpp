@@ -22,9 +22,10 @@ namespace fs = std::filesystem;
 // something we do not know and is left alone.
 constexpr const char* kLayoutVersion = "1";
 std::string createLayoutSql() {
-    return std::string("BEGIN;"
-                       "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-                       "PRAGMA user_version = ") +
+    return std::string(
+               "BEGIN;"
+               "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+               "PRAGMA user_version = ") +
            kLayoutVersion + "; COMMIT;";
 }
 
@@ -112,7 +113,8 @@ std::unique_ptr<Store> tryOpen(const std::string& path, std::string& why) {
     // Another copy of the game writing the same file holds its lock only for one write.
     sqlite3_busy_timeout(db, 2000);
     bool blank = false;
-    if (sqlite3_db_readonly(db, "main") == 1) why = "it cannot be written";
+    if (sqlite3_db_readonly(db, "main") == 1)
+        why = "it cannot be written";
     else if (checkContents(db, blank, why) && prepareForWrites(db, blank, why)) {
         if (auto store = makeSqliteStore(db)) return store;
         why = "its statements cannot be prepared";
@@ -135,9 +137,12 @@ std::unique_ptr<Store> openStore(const std::string& path) {
 std::string defaultStorePath() {
     // As the XDG rules say, a relative XDG_DATA_HOME is ignored.
     fs::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && home[0] != '\0') base = fs::path(home) / ".local" / "share";
-    else return {};
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        base = fs::path(home) / ".local" / "share";
+    else
+        return {};
     return (base / "pellando" / "store.sqlite").string();
 }
 

@@ -54,8 +54,10 @@ public:
           all_(db, "SELECT key, value FROM kv ORDER BY key") {
         if (!ready()) return;
         int rc;
-        while ((rc = sqlite3_step(all_.get())) == SQLITE_ROW) values_[columnText(all_.get(), 0)] = valueOf(all_.get(), 1);
-        if (rc != SQLITE_DONE) log("engine", std::string("cannot read the store: ") + sqlite3_errmsg(connection_.db), LogLevel::Error);
+        while ((rc = sqlite3_step(all_.get())) == SQLITE_ROW)
+            values_[columnText(all_.get(), 0)] = valueOf(all_.get(), 1);
+        if (rc != SQLITE_DONE)
+            log("engine", std::string("cannot read the store: ") + sqlite3_errmsg(connection_.db), LogLevel::Error);
         all_.reset();
     }
 
@@ -92,7 +94,8 @@ public:
         int rc;
         while ((rc = sqlite3_step(all_.get())) == SQLITE_ROW)
             out.emplace_back(columnText(all_.get(), 0), columnText(all_.get(), 1));
-        if (rc != SQLITE_DONE) log("engine", std::string("cannot list the store: ") + sqlite3_errmsg(connection_.db), LogLevel::Error);
+        if (rc != SQLITE_DONE)
+            log("engine", std::string("cannot list the store: ") + sqlite3_errmsg(connection_.db), LogLevel::Error);
         all_.reset();
         return out;
     }
@@ -113,9 +116,12 @@ private:
     void refresh(const std::string& key) {
         read_.bindText(1, key);
         int rc = sqlite3_step(read_.get());
-        if (rc == SQLITE_ROW) values_[key] = valueOf(read_.get(), 0);
-        else if (rc == SQLITE_DONE) values_.erase(key);
-        else log("engine", "cannot read store key \"" + key + "\": " + sqlite3_errmsg(connection_.db), LogLevel::Error);
+        if (rc == SQLITE_ROW)
+            values_[key] = valueOf(read_.get(), 0);
+        else if (rc == SQLITE_DONE)
+            values_.erase(key);
+        else
+            log("engine", "cannot read store key \"" + key + "\": " + sqlite3_errmsg(connection_.db), LogLevel::Error);
         read_.reset();
     }
 

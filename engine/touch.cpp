@@ -71,7 +71,8 @@ void TouchDispatch::removeListener(const std::shared_ptr<MultiTouchListener>& li
 
 std::vector<std::shared_ptr<TouchListener>> TouchDispatch::orderedSingles() const {
     std::vector<Fixed> fixed = fixed_;
-    std::stable_sort(fixed.begin(), fixed.end(), [](const Fixed& a, const Fixed& b) { return a.priority < b.priority; });
+    std::stable_sort(fixed.begin(), fixed.end(),
+                     [](const Fixed& a, const Fixed& b) { return a.priority < b.priority; });
     std::vector<std::shared_ptr<TouchListener>> out;
     auto f = fixed.begin();
     for (; f != fixed.end() && f->priority < 0; ++f) out.push_back(f->listener);
@@ -103,8 +104,7 @@ void TouchDispatch::dispatchSingles(TouchPhase phase, std::vector<Touch*>& touch
     std::vector<Touch*> swallowed;
 
     for (Touch* touch : touches) {
-        if (phase == TouchPhase::Began)
-            std::erase_if(claims_, [&](const Claim& c) { return c.touchId == touch->id; });
+        if (phase == TouchPhase::Began) std::erase_if(claims_, [&](const Claim& c) { return c.touchId == touch->id; });
         for (const auto& l : listeners) {
             if (!enabled_) return;
             if (!registered(*l, l->owner_, scene_, fixed_)) continue;
@@ -133,7 +133,8 @@ void TouchDispatch::dispatchSingles(TouchPhase phase, std::vector<Touch*>& touch
             }
         }
     }
-    std::erase_if(touches, [&](Touch* t) { return std::find(swallowed.begin(), swallowed.end(), t) != swallowed.end(); });
+    std::erase_if(touches,
+                  [&](Touch* t) { return std::find(swallowed.begin(), swallowed.end(), t) != swallowed.end(); });
 }
 
 void TouchDispatch::dispatchMultis(TouchPhase phase, const std::vector<Touch*>& touches) {

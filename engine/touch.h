@@ -21,7 +21,7 @@ class Scene;
 
 struct Touch {
     int id = 0;
-    Vec2 location;          // design coordinates, origin bottom left
+    Vec2 location;  // design coordinates, origin bottom left
     Vec2 previousLocation;
     Vec2 startLocation;
 };

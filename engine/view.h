@@ -22,7 +22,10 @@ public:
     // A desktop window of `frame` points (times the --scale option) with `title`.
     static std::unique_ptr<View> createWindow(const std::string& title, Size frame);
 
-    void setDesignResolution(Size design, ResolutionPolicy policy) { design_ = design; policy_ = policy; }
+    void setDesignResolution(Size design, ResolutionPolicy policy) {
+        design_ = design;
+        policy_ = policy;
+    }
     Size designResolution() const { return design_; }
     // Under show-all the visible size is the design size.
     Size visibleSize() const { return design_; }

@@ -12,28 +12,28 @@
 namespace server {
 
 class ProblemServer {
- public:
-  // Serves `documentBytes` on host:port (port 0: a free port). Nothing when the document is
-  // not a JSON object with a "QuestionIdx" array or the address cannot be bound; then
-  // `error`, when given, says why.
-  static std::unique_ptr<ProblemServer> start(std::string documentBytes, std::string host = "127.0.0.1",
-                                              int port = 0, std::string* error = nullptr);
-  ~ProblemServer();
-  ProblemServer(const ProblemServer&) = delete;
-  ProblemServer& operator=(const ProblemServer&) = delete;
+public:
+    // Serves `documentBytes` on host:port (port 0: a free port). Nothing when the document is
+    // not a JSON object with a "QuestionIdx" array or the address cannot be bound; then
+    // `error`, when given, says why.
+    static std::unique_ptr<ProblemServer> start(std::string documentBytes, std::string host = "127.0.0.1", int port = 0,
+                                                std::string* error = nullptr);
+    ~ProblemServer();
+    ProblemServer(const ProblemServer&) = delete;
+    ProblemServer& operator=(const ProblemServer&) = delete;
 
-  // "http://HOST:PORT/"; the game's request paths join onto it.
-  std::string baseUrl() const;
-  int port() const;
-  std::size_t problemCount() const;
-  // Stops answering and joins the server's threads, which takes up to a second while a client
-  // holds an idle connection open; safe to call more than once.
-  void stop();
+    // "http://HOST:PORT/"; the game's request paths join onto it.
+    std::string baseUrl() const;
+    int port() const;
+    std::size_t problemCount() const;
+    // Stops answering and joins the server's threads, which takes up to a second while a client
+    // holds an idle connection open; safe to call more than once.
+    void stop();
 
- private:
-  struct Impl;
-  explicit ProblemServer(std::unique_ptr<Impl> impl);
-  std::unique_ptr<Impl> impl_;
+private:
+    struct Impl;
+    explicit ProblemServer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
 };
 
 // The number of problems of a document: the length of its "QuestionIdx" array, looked up

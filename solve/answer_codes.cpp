@@ -29,8 +29,8 @@ std::vector<AnswerButtonSlot> answer_button_slots(const std::vector<std::string>
     return slots;
 }
 
-std::optional<std::size_t> shown_line(const std::vector<std::string>& lines,
-                                      const std::vector<std::string>& results, int n) {
+std::optional<std::size_t> shown_line(const std::vector<std::string>& lines, const std::vector<std::string>& results,
+                                      int n) {
     if (lines.empty()) return std::nullopt;
     int seen = 0;
     for (std::size_t i = 0; i < lines.size(); ++i)

@@ -31,5 +31,5 @@ std::vector<AnswerButtonSlot> answer_button_slots(const std::vector<std::string>
                                                   const std::vector<std::string>& show_flags);
 
 // The n-th (from 1) of `lines` whose code is shown, else line 0; none when there are no lines.
-std::optional<std::size_t> shown_line(const std::vector<std::string>& lines,
-                                      const std::vector<std::string>& results, int n);
+std::optional<std::size_t> shown_line(const std::vector<std::string>& lines, const std::vector<std::string>& results,
+                                      int n);

@@ -62,7 +62,8 @@ engine::Menu* Solve::create_button(const std::string& normalImage, int normalOpa
         normal->setGlobalZOrder(kPanelContentZ);
         selected->setGlobalZOrder(kPanelContentZ);
     }
-    engine::MenuItem* item = engine::MenuItem::create(normal, selected, [this](engine::Node* sender) { ButtonCallback(sender); });
+    engine::MenuItem* item =
+        engine::MenuItem::create(normal, selected, [this](engine::Node* sender) { ButtonCallback(sender); });
     item->setTag(tag);
     item->setPosition(position);
     item->setScale(scale);

@@ -7,14 +7,14 @@
 
 void Solve::add_favorite() {
     engine::Store& store = engine::store();
-    store.setString(kFavoriteIdxListKey,
-                    addFavoriteText(store.getString(kFavoriteIdxListKey), DataSingleton::getInstance()->cur_QuestionIdx));
+    store.setString(kFavoriteIdxListKey, addFavoriteText(store.getString(kFavoriteIdxListKey),
+                                                         DataSingleton::getInstance()->cur_QuestionIdx));
 }
 
 void Solve::delete_favorite() {
     engine::Store& store = engine::store();
-    store.setString(kFavoriteIdxListKey,
-                    deleteFavoriteText(store.getString(kFavoriteIdxListKey), DataSingleton::getInstance()->cur_QuestionIdx));
+    store.setString(kFavoriteIdxListKey, deleteFavoriteText(store.getString(kFavoriteIdxListKey),
+                                                            DataSingleton::getInstance()->cur_QuestionIdx));
 }
 
 void show_favourite_state(Solve& s, bool favourite) {

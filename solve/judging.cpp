@@ -24,9 +24,7 @@ namespace {
 void guarded(const char* title, const std::function<void()>& step) {
     try {
         step();
-    } catch (const std::exception& e) {
-        engine::showMessageBox(e.what(), title);
-    }
+    } catch (const std::exception& e) { engine::showMessageBox(e.what(), title); }
 }
 
 bool guarded_marks(Solve& s, int tag, int endKind) {
@@ -64,7 +62,8 @@ void pass_panel(engine::Sprite* panel, engine::Size v, float stay, std::function
 
 bool Solve::match_decision(int endKind) {
     std::string code;
-    guarded("match_decision error!!", [&] { code = result_code(answer_results, static_cast<std::size_t>(matched_line)); });
+    guarded("match_decision error!!",
+            [&] { code = result_code(answer_results, static_cast<std::size_t>(matched_line)); });
 
     if (code == "1") {
         guarded("match_decision error!!", [&] {
@@ -76,7 +75,8 @@ bool Solve::match_decision(int endKind) {
         } else {
             guarded("solve_ok!", [&] {
                 success_panel->setPosition(parked_panel_position(visible_size));
-                pass_panel(success_panel, visible_size, 1.5f, [this] { resetSuccessPanel(); }, 0.01f);
+                pass_panel(
+                    success_panel, visible_size, 1.5f, [this] { resetSuccessPanel(); }, 0.01f);
             });
         }
         attempt_over = 1;
@@ -93,7 +93,8 @@ bool Solve::match_decision(int endKind) {
                 engine::log("Solve", "half success answer!! ");
                 play_effect_when_on("sound/fail.mp3");
             });
-            guarded("half success answer!", [&] { pass_panel(half_panel, visible_size, 2.0f, [this] { resetQuestion(); }); });
+            guarded("half success answer!",
+                    [&] { pass_panel(half_panel, visible_size, 2.0f, [this] { resetQuestion(); }); });
         }
     } else {
         guarded("match_decision error!!", [&] {

@@ -15,8 +15,8 @@ MarkScan scan_mark_set(const std::string& set, int number, std::optional<BoardPo
 
         // Every message replaces the one before, whether or not its entry applies.
         if (fields[3] != "msg") scan.message = fields[3];
-        const bool applies = leadingInt(fields[2]) == number &&
-                             (!point || (move->row == point->row && move->column == point->column));
+        const bool applies =
+            leadingInt(fields[2]) == number && (!point || (move->row == point->row && move->column == point->column));
         const std::string& letter = mark->letter;
         if (applies && letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'e')
             scan.marks.push_back({mark->point, letter[0] - 'a'});

@@ -15,7 +15,7 @@ struct AnswerMark {
 
 struct MarkScan {
     std::vector<AnswerMark> marks;  // of the entries that apply, letters "a" to "e" only
-    std::string message;            // the last message of the set that is not "msg"
+    std::string message;  // the last message of the set that is not "msg"
 };
 
 // Scans `set` for the move numbered `number`; with `point` given an entry applies only when it

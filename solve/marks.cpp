@@ -33,7 +33,8 @@ void add_message_lines(Solve& s, const std::string& message) {
 // tag that decides what closing the panel does.
 bool present(Solve& s, const MarkScan& scan, int tag) {
     const auto grids = mark_grids(s);
-    for (const AnswerMark& mark : scan.marks) (*grids[mark.letter])[mark.point.row][mark.point.column]->setVisible(true);
+    for (const AnswerMark& mark : scan.marks)
+        (*grids[mark.letter])[mark.point.row][mark.point.column]->setVisible(true);
     if (scan.marks.empty()) return false;
     add_message_lines(s, scan.message);
     for (engine::Node* item : s.msg_ok_btn->getChildren()) item->setTag(tag);

@@ -32,7 +32,8 @@ engine::Sprite* panel(Solve& s, const char* file, engine::Vec2 parked) {
     return sprite;
 }
 
-engine::Label* text(Solve& s, const std::string& line, float size, engine::Vec2 anchor, engine::Color4 colour, engine::Vec2 at) {
+engine::Label* text(Solve& s, const std::string& line, float size, engine::Vec2 anchor, engine::Color4 colour,
+                    engine::Vec2 at) {
     engine::Label* label = engine::Label::createWithTTF(line, kFont, size);
     label->setAnchorPoint(anchor);
     label->setTextColor(colour);
@@ -89,10 +90,12 @@ void add_buttons(Solve& s) {
     s.selected_favorite_btn = button(s, "selected_favorite_btn.png", 16, {50, h - 50}, 0.19f);
     s.selected_favorite_btn->setEnabled(false);
     s.select_favorite_btn = button(s, "select_favorite_btn.png", 15, {50, h - 50}, 0.19f);
-    if (isFavoriteText(engine::store().getString(kFavoriteIdxListKey), d->cur_QuestionIdx)) show_favourite_state(s, true);
+    if (isFavoriteText(engine::store().getString(kFavoriteIdxListKey), d->cur_QuestionIdx))
+        show_favourite_state(s, true);
 
     for (const AnswerButtonSlot& slot : answer_button_slots(s.answer_results, s.answer_show_flags))
-        s.answer_btns[slot.slot] = button(s, slot.image, 1000 + slot.slot, {w - 40 - 45.0f * static_cast<float>(slot.slot), y2});
+        s.answer_btns[slot.slot] =
+            button(s, slot.image, 1000 + slot.slot, {w - 40 - 45.0f * static_cast<float>(slot.slot), y2});
 }
 
 void add_texts(Solve& s) {
@@ -103,7 +106,8 @@ void add_texts(Solve& s) {
     const std::vector<std::string> lines = split(d->cur_Content, ';');
     for (std::size_t j = 0; j < lines.size(); ++j)
         text(s, lines[j], 15, {0, 0}, white, {30, v.height - 140 - 20.0f * static_cast<float>(j)});
-    text(s, turn_caption(d->cur_QuestionOrd, d->cur_QuestionOrdResult), 30, {0.5f, 0.5f}, white, {v.width / 2, v.height - 50});
+    text(s, turn_caption(d->cur_QuestionOrd, d->cur_QuestionOrdResult), 30, {0.5f, 0.5f}, white,
+         {v.width / 2, v.height - 50});
 }
 
 std::string turn_caption(const std::string& questionOrd, const std::string& questionOrdResult) {

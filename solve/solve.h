@@ -25,8 +25,8 @@ public:
     // scene cannot be set up.
     static std::shared_ptr<Solve> createScene(Texts QuestionIdx, Texts QuestionData, Texts PyosikData,
                                               Texts QuestionOrd, Texts Subject, Texts Content, Texts Vod,
-                                              Texts Location, Texts AppBadukpanSize, Texts AnswerData,
-                                              Texts JungdapYN, Texts JungdapShowYN, Texts AnswerPyosikData);
+                                              Texts Location, Texts AppBadukpanSize, Texts AnswerData, Texts JungdapYN,
+                                              Texts JungdapShowYN, Texts AnswerPyosikData);
     Solve();
     ~Solve() override;
     bool init() override;  // scene creation, in its eighteen steps
@@ -87,9 +87,8 @@ public:
     void resetRetryPanel();
 
     // --- scene controls -----------------------------------------------------------------------------
-    engine::Menu* create_button(const std::string& normalImage, int normalOpacity,
-                                const std::string& selectedImage, int selectedOpacity, float scale,
-                                int tag, engine::Vec2 position);
+    engine::Menu* create_button(const std::string& normalImage, int normalOpacity, const std::string& selectedImage,
+                                int selectedOpacity, float scale, int tag, engine::Vec2 position);
     void set_Enabled_btn(bool on);
     void ButtonCallback(engine::Node* sender);
     void trans_scene(float dt);
@@ -156,9 +155,8 @@ public:
     std::int32_t reply_col = 0;
 
     // The scene's copies of the hand-over arrays.
-    Texts QuestionIdx_arr, QuestionData_arr, PyosikData_arr, QuestionOrd_arr, Subject_arr, Content_arr,
-        Vod_arr, Location_arr, AppBadukpanSize_arr, AnswerData_arr, JungdapYNData_arr, JungdapShowYN_arr,
-        AnswerPyosikData_arr;
+    Texts QuestionIdx_arr, QuestionData_arr, PyosikData_arr, QuestionOrd_arr, Subject_arr, Content_arr, Vod_arr,
+        Location_arr, AppBadukpanSize_arr, AnswerData_arr, JungdapYNData_arr, JungdapShowYN_arr, AnswerPyosikData_arr;
 
     engine::Size visible_size;
     engine::Sprite* loading_sprite = nullptr;

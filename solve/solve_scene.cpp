@@ -1,8 +1,8 @@
 // Creating the solve scene: the hand-over of the selection, the problem's fields, the board with
 // its starting position, the layout around it, the music and the touch listener.
 #include "app/data_singleton.h"
-#include "board/board_texts.h"
 #include "app/sound_files.h"
+#include "board/board_texts.h"
 #include "catalogue/handover.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/text.h"
@@ -43,11 +43,10 @@ const std::array<HandoverPair, 13>& handover_pairs() {
 
 std::shared_ptr<Solve> Solve::createScene(Texts QuestionIdx, Texts QuestionData, Texts PyosikData, Texts QuestionOrd,
                                           Texts Subject, Texts Content, Texts Vod, Texts Location,
-                                          Texts AppBadukpanSize, Texts AnswerData, Texts JungdapYN,
-                                          Texts JungdapShowYN, Texts AnswerPyosikData) {
-    Texts* given[] = {&QuestionIdx, &QuestionData,    &PyosikData, &QuestionOrd,   &Subject,
-                      &Content,     &Vod,             &Location,   &AppBadukpanSize, &AnswerData,
-                      &JungdapYN,   &JungdapShowYN,   &AnswerPyosikData};
+                                          Texts AppBadukpanSize, Texts AnswerData, Texts JungdapYN, Texts JungdapShowYN,
+                                          Texts AnswerPyosikData) {
+    Texts* given[] = {&QuestionIdx, &QuestionData,    &PyosikData, &QuestionOrd, &Subject,       &Content,         &Vod,
+                      &Location,    &AppBadukpanSize, &AnswerData, &JungdapYN,   &JungdapShowYN, &AnswerPyosikData};
     for (std::size_t k = 0; k < handover_pairs().size(); ++k) *handover_pairs()[k].first = std::move(*given[k]);
     auto scene = std::make_shared<Solve>();
     if (!scene->init()) return nullptr;
@@ -98,7 +97,8 @@ bool Solve::init() {
     add_panels(*this);
     add_buttons(*this);
     add_texts(*this);
-    for (engine::Menu* button : {next_btn, end_btn, left_btn, right_btn, left2_btn, right2_btn}) button->setVisible(false);
+    for (engine::Menu* button : {next_btn, end_btn, left_btn, right_btn, left2_btn, right2_btn})
+        button->setVisible(false);
 
     touch_listener = std::make_shared<engine::MultiTouchListener>();
     touch_listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& touches) { onTouchesBegan(touches); };

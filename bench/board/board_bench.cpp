@@ -31,7 +31,8 @@ std::vector<Crowded> crowded_positions(int count) {
         Reference ref;
         int stones[3] = {0, 0, 0};
         for (int colour = 1; stones[1] + stones[2] < 200;) {
-            const int r = std::uniform_int_distribution<int>(0, 18)(rng), c = std::uniform_int_distribution<int>(0, 18)(rng);
+            const int r = std::uniform_int_distribution<int>(0, 18)(rng),
+                      c = std::uniform_int_distribution<int>(0, 18)(rng);
             std::set<Point> captured;
             if (ref.colour(r, c) != 0) continue;
             Reference next = ref;
@@ -121,7 +122,8 @@ void BM_TakeAndSetPicture(benchmark::State& state) {
     std::mt19937 rng(3);
     s->free_play = 1;
     for (int placed = 0; placed < 90;) {
-        const int r = std::uniform_int_distribution<int>(6, 18)(rng), c = std::uniform_int_distribution<int>(6, 18)(rng);
+        const int r = std::uniform_int_distribution<int>(6, 18)(rng),
+                  c = std::uniform_int_distribution<int>(6, 18)(rng);
         if (placed < 30) {
             if (s->black_stone_grid[r][c]->isVisible() || s->white_stone_grid[r][c]->isVisible()) continue;
             (placed % 2 ? s->white_stone_grid : s->black_stone_grid)[r][c]->setVisible(true);

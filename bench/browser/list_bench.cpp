@@ -35,7 +35,8 @@ const std::string& bigDocument() {
             p.answers.clear();
             for (int line = 0; line < 6; ++line)
                 for (int k = 0; k < 10; ++k)
-                    p.answers += (line || k ? (k ? "," : ";") : "") + point(j + line + k) + "_" + std::to_string(1 + k % 2);
+                    p.answers +=
+                        (line || k ? (k ? "," : ";") : "") + point(j + line + k) + "_" + std::to_string(1 + k % 2);
             p.subject = "사활 문제 " + std::to_string(j);
             p.vod = j % 4 ? "" : "https://video.example/lesson/" + std::to_string(j);
             p.location = j % 2 ? "LT" : "RB";
@@ -81,8 +82,8 @@ BENCHMARK(BM_BuildListScene)->Unit(benchmark::kMillisecond);
 
 // A store file of its own in the temporary folder, removed afterwards.
 struct StoreFile {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("pellando-browser-bench-" + std::to_string(::getpid()) + ".sqlite");
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("pellando-browser-bench-" + std::to_string(::getpid()) + ".sqlite");
     ~StoreFile() { std::filesystem::remove(path); }
 };
 

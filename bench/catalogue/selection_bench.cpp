@@ -62,9 +62,9 @@ std::string field(const std::string& key, int j, int levels) {
 }
 
 std::string problemSet(int levels) {
-    static const char* keys[] = {"QuestionIdx", "QuestionData", "PyosikData", "QuestionOrd", "QuestionOrdResult",
-                                 "Subject", "Content", "Vod", "Location", "AppBadukpanSize", "Level",
-                                 "AnswerData", "JungdapYN", "JungdapShowYN", "AnswerPyosikData"};
+    static const char* keys[] = {"QuestionIdx", "QuestionData", "PyosikData", "QuestionOrd",   "QuestionOrdResult",
+                                 "Subject",     "Content",      "Vod",        "Location",      "AppBadukpanSize",
+                                 "Level",       "AnswerData",   "JungdapYN",  "JungdapShowYN", "AnswerPyosikData"};
     std::string doc = "{";
     for (const char* key : keys) {
         doc += std::string(doc.size() > 1 ? "," : "") + "\"" + key + "\":[";
@@ -153,8 +153,8 @@ void BM_BuildSelection_History(benchmark::State& state) { buildSelectionFor(stat
 
 // HISTORY reads one solve count per problem: here from the durable store, as in the game.
 void BM_BuildSelection_HistorySqlite(benchmark::State& state) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("pellando_selection_bench_" + std::to_string(::getpid()) + ".sqlite");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("pellando_selection_bench_" + std::to_string(::getpid()) + ".sqlite");
     buildSelectionFor(state, kTabHistory, 3, false, engine::openStore(file.string()));
     engine::setStore(engine::makeMemoryStore());
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);

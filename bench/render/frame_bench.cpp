@@ -18,10 +18,13 @@
 namespace {
 
 const char* const kPointSprites[14] = {
-    "black_stone.png", "black_semo_stone.png", "black_round_stone.png", "black_last_stone.png",
-    "white_stone.png", "white_semo_stone.png", "white_round_stone.png", "white_last_stone.png",
-    "A_pyosik.png",    "B_pyosik.png",         "C_pyosik.png",          "D_pyosik.png",
-    "E_pyosik.png",    "cross.png",
+    "black_stone.png",       "black_semo_stone.png",
+    "black_round_stone.png", "black_last_stone.png",
+    "white_stone.png",       "white_semo_stone.png",
+    "white_round_stone.png", "white_last_stone.png",
+    "A_pyosik.png",          "B_pyosik.png",
+    "C_pyosik.png",          "D_pyosik.png",
+    "E_pyosik.png",          "cross.png",
 };
 
 engine::Sprite* board() {
@@ -36,9 +39,9 @@ engine::Sprite* board() {
                 s->setPosition(static_cast<float>(25 + 37.1 * column), static_cast<float>(696 - 37.1 * row));
                 // A busy corner: stones on most points of the window, marks on a few.
                 bool inWindow = row <= 11 && column <= 11;
-                bool shown = inWindow && ((kind == 0 && (row + column) % 2 == 0) ||
-                                          (kind == 4 && (row + column) % 2 == 1) ||
-                                          (kind == 8 && row % 4 == 0 && column % 3 == 0));
+                bool shown =
+                    inWindow && ((kind == 0 && (row + column) % 2 == 0) || (kind == 4 && (row + column) % 2 == 1) ||
+                                 (kind == 8 && row % 4 == 0 && column % 3 == 0));
                 s->setVisible(shown);
                 badukpan->addChild(s);
             }
@@ -70,8 +73,8 @@ std::shared_ptr<engine::Scene> solveSizedScene() {
     outer->setPosition(frame->getContentSize().width / 2 + 10, frame->getContentSize().height / 2);
     frame->addChild(outer);
 
-    const char* controls[] = {"left2_btn.png", "left_btn.png", "right_btn.png", "right2_btn.png", "reload_btn.png",
-                              "practice_btn.png", "end_btn.png", "next_btn.png", "lecture_btn.png", "more_btn.png"};
+    const char* controls[] = {"left2_btn.png",    "left_btn.png", "right_btn.png", "right2_btn.png",  "reload_btn.png",
+                              "practice_btn.png", "end_btn.png",  "next_btn.png",  "lecture_btn.png", "more_btn.png"};
     for (int i = 0; i < 10; ++i) {
         auto* b = engine::Sprite::create(controls[i]);
         b->setScale(0.8f);

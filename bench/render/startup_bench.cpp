@@ -36,7 +36,8 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 
         auto pictures = std::chrono::steady_clock::now();
         fs::path root(PELLANDO_ASSET_DIR);
-        for (const auto& entry : fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink))
+        for (const auto& entry :
+             fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink))
             if (entry.path().extension() == ".png") engine::loadImage(fs::relative(entry.path(), root).string());
         state.counters["pictures_ms"] = secondsSince(pictures) * 1000;
 

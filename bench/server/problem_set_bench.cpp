@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "commands.h"
+#include "tools/problems/commands.h"
 
 namespace {
 
@@ -15,20 +15,21 @@ namespace fs = std::filesystem;
 fs::path output() { return fs::temp_directory_path() / ("pellando-bench-" + std::to_string(getpid()) + ".json"); }
 
 void BM_Build(benchmark::State& state) {
-  for (auto _ : state) {
-    std::ostringstream log;
-    if (problems::buildCommand({PROBLEM_SOURCES, output(), false}, log) != 0) state.SkipWithError(log.str().c_str());
-  }
+    for (auto _ : state) {
+        std::ostringstream log;
+        if (problems::buildCommand({PROBLEM_SOURCES, output(), false}, log) != 0)
+            state.SkipWithError(log.str().c_str());
+    }
 }
 BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond);
 
 void check(benchmark::State& state, bool oracle) {
-  std::ostringstream log;
-  problems::buildCommand({PROBLEM_SOURCES, output(), false}, log);
-  for (auto _ : state) {
-    std::ostringstream out;
-    if (problems::checkCommand({output(), oracle, ""}, out) != 0) state.SkipWithError(out.str().c_str());
-  }
+    std::ostringstream log;
+    problems::buildCommand({PROBLEM_SOURCES, output(), false}, log);
+    for (auto _ : state) {
+        std::ostringstream out;
+        if (problems::checkCommand({output(), oracle, ""}, out) != 0) state.SkipWithError(out.str().c_str());
+    }
 }
 
 void BM_Check(benchmark::State& state) { check(state, false); }

@@ -53,7 +53,11 @@ void BM_StoreWriteText(benchmark::State& state) {
     static int solved = 0;
     for (auto _ : state) file.store().setString("favorite_idx_list", "12;7;;40;" + std::to_string(++solved));
 }
-BENCHMARK(BM_StoreWriteText)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(300)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoreWriteText)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ReportAggregatesOnly(true);
 
 void BM_StoreReadInt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(file.store().getInt("250"));

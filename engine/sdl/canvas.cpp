@@ -26,7 +26,9 @@ std::unique_ptr<Canvas> Canvas::create(Size size) {
 }
 
 Canvas::Canvas(SDL_Surface* surface, SDL_Renderer* renderer)
-    : surface_(surface), renderer_(renderer), painter_(std::make_unique<SdlPainter>(renderer)),
+    : surface_(surface),
+      renderer_(renderer),
+      painter_(std::make_unique<SdlPainter>(renderer)),
       size_{static_cast<float>(surface->w), static_cast<float>(surface->h)} {}
 
 Canvas::~Canvas() {

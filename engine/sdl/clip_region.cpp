@@ -43,14 +43,14 @@ Region spriteRegion(const Sprite& sprite, const Affine& world, float threshold) 
     auto area = image->opaqueArea(alphaCut(threshold));
     if (!area) return {};
     if (!area->isRectangle)
-        logOnce("mask " + sprite.file(), "clip mask " + sprite.file() +
-                                             " is not a rectangle; clipping to its opaque bounding box");
+        logOnce("mask " + sprite.file(),
+                "clip mask " + sprite.file() + " is not a rectangle; clipping to its opaque bounding box");
     // Image pixels have their origin at the top left, the node at the bottom left.
     Size content = sprite.getContentSize();
     Size pixels = image->size();
     float sx = content.width / pixels.width, sy = content.height / pixels.height;
-    Rect local{area->bounds.x * sx, (pixels.height - area->bounds.y - area->bounds.h) * sy,
-               area->bounds.w * sx, area->bounds.h * sy};
+    Rect local{area->bounds.x * sx, (pixels.height - area->bounds.y - area->bounds.h) * sy, area->bounds.w * sx,
+               area->bounds.h * sy};
     return {mapped(world, local)};
 }
 
@@ -103,10 +103,10 @@ Region subtract(const Rect& a, const Rect& b) {
         if (x1 > x0 && y1 > y0) parts.push_back({x0, y0, x1 - x0, y1 - y0});
     };
     const Rect& o = *overlap;
-    add(a.x, a.y, a.maxX(), o.y);              // below
-    add(a.x, o.maxY(), a.maxX(), a.maxY());    // above
-    add(a.x, o.y, o.x, o.maxY());              // left
-    add(o.maxX(), o.y, a.maxX(), o.maxY());    // right
+    add(a.x, a.y, a.maxX(), o.y);  // below
+    add(a.x, o.maxY(), a.maxX(), a.maxY());  // above
+    add(a.x, o.y, o.x, o.maxY());  // left
+    add(o.maxX(), o.y, a.maxX(), o.maxY());  // right
     return parts;
 }
 
@@ -136,8 +136,8 @@ Region clipRegion(const Node& clipper, const Affine& world, const Rect& designAr
         const Node* stencil = clipping->getStencil();
         Region region;
         if (stencil)
-            region = stencilRegion(*stencil, world * stencil->nodeToParentTransform(),
-                                   clipping->getAlphaThreshold(), designArea);
+            region = stencilRegion(*stencil, world * stencil->nodeToParentTransform(), clipping->getAlphaThreshold(),
+                                   designArea);
         return clipping->isInverted() ? complement(region, designArea) : region;
     }
     // A scroll view, and any other clipper, shows its frame.

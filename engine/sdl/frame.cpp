@@ -20,8 +20,12 @@ void drawScenes(Painter& painter) {
         for (DrawStep step : drawSequence(*shown.scene)) {
             step.world = shift * step.world;
             switch (step.kind) {
-            case DrawStep::Kind::Draw: step.node->draw(painter, step); break;
-            case DrawStep::Kind::BeginClip: painter.beginClip(*step.node, step.world); break;
+            case DrawStep::Kind::Draw:
+                step.node->draw(painter, step);
+                break;
+            case DrawStep::Kind::BeginClip:
+                painter.beginClip(*step.node, step.world);
+                break;
             case DrawStep::Kind::EndClip:
                 step.node->drawAfterChildren(painter, step);
                 painter.endClip();

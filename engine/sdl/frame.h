@@ -7,7 +7,7 @@
 namespace engine {
 class Painter;
 struct MessageBoxView;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 

@@ -15,12 +15,8 @@ Letterbox Letterbox::fit(Size design, int outputWidth, int outputHeight) {
     return box;
 }
 
-Vec2 Letterbox::toOutput(Vec2 p) const {
-    return {offsetX + p.x * scale, offsetY + (design.height - p.y) * scale};
-}
+Vec2 Letterbox::toOutput(Vec2 p) const { return {offsetX + p.x * scale, offsetY + (design.height - p.y) * scale}; }
 
-Vec2 Letterbox::toDesign(Vec2 p) const {
-    return {(p.x - offsetX) / scale, design.height - (p.y - offsetY) / scale};
-}
+Vec2 Letterbox::toDesign(Vec2 p) const { return {(p.x - offsetX) / scale, design.height - (p.y - offsetY) / scale}; }
 
 }  // namespace engine::sdl

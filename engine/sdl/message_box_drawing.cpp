@@ -64,8 +64,8 @@ std::vector<std::string> wrap(const std::string& text, float width) {
     return lines;
 }
 
-void centredText(Painter& painter, const char* font, float size, const std::string& text, Color4 color,
-                 float centreX, float bottom) {
+void centredText(Painter& painter, const char* font, float size, const std::string& text, Color4 color, float centreX,
+                 float bottom) {
     Size measured = measureText(font, size, text);
     painter.text(font, size, text, color, at(centreX - measured.width / 2, bottom), measured);
 }

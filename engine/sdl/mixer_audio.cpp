@@ -23,9 +23,7 @@ Mix_Chunk* loadEffect(const char* path) {
     return in ? Mix_LoadWAV_RW(in, 1) : nullptr;
 }
 
-int mixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 class MixerAudio final : public Audio {
 public:
@@ -100,7 +98,8 @@ private:
         auto found = cache.find(file);
         if (found != cache.end()) return found->second;
         T* loaded = load(assetPath(file).c_str());
-        if (!loaded) log("engine", std::string("cannot load ") + what + " " + file + ": " + Mix_GetError(), LogLevel::Error);
+        if (!loaded)
+            log("engine", std::string("cannot load ") + what + " " + file + ": " + Mix_GetError(), LogLevel::Error);
         cache.emplace(file, loaded);
         return loaded;
     }

@@ -9,9 +9,7 @@ SdlImage::SdlImage(std::string file, SDL_Surface* surface) : Image(std::move(fil
 
 SdlImage::~SdlImage() { SDL_FreeSurface(surface_); }
 
-Size SdlImage::size() const {
-    return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
-}
+Size SdlImage::size() const { return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)}; }
 
 std::optional<SdlImage::OpaqueArea> SdlImage::opaqueArea(std::uint8_t alphaCut) const {
     auto found = opaque_.find(alphaCut);

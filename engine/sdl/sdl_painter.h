@@ -34,8 +34,8 @@ public:
     const Letterbox& letterbox() const { return letterbox_; }
 
     void image(const Image& image, const Affine& world, Size size, Color4 tint) override;
-    void text(const std::string& fontFile, float fontSize, const std::string& text, Color4 color,
-              const Affine& world, Size size) override;
+    void text(const std::string& fontFile, float fontSize, const std::string& text, Color4 color, const Affine& world,
+              Size size) override;
     void rect(const Affine& world, Size size, Color4 color) override;
     void beginClip(const Node& clipper, const Affine& world) override;
     void endClip() override;
@@ -58,7 +58,7 @@ private:
         }
     };
     struct Clip {
-        Region design;                 // what beginClip of a nested clipper intersects with
+        Region design;  // what beginClip of a nested clipper intersects with
         std::vector<SDL_Rect> output;  // the same in output pixels
     };
 

@@ -72,8 +72,12 @@ public:
 private:
     void handle(const SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_WINDOWEVENT: windowEvent(event.window); break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            windowEvent(event.window);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) touch(TouchPhase::Began, event.button.x, event.button.y);
             break;
@@ -81,7 +85,8 @@ private:
             if (pressed_) touch(TouchPhase::Moved, event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && pressed_) touch(TouchPhase::Ended, event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_LEFT && pressed_)
+                touch(TouchPhase::Ended, event.button.x, event.button.y);
             break;
         case SDL_TEXTINPUT:
             if (TextField* field = typingTarget()) field->insertText(event.text.text);
@@ -90,13 +95,16 @@ private:
             if (event.key.keysym.sym == SDLK_BACKSPACE)
                 if (TextField* field = typingTarget()) field->deleteBackward();
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
     void windowEvent(const SDL_WindowEvent& window) {
         switch (window.event) {
-        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             if (!background_) {
@@ -113,7 +121,8 @@ private:
                 app_.applicationWillEnterForeground();
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
 

@@ -31,8 +31,8 @@ bool isSoftwareGl(SDL_Renderer* renderer) {
     if (!getString) return false;
     constexpr unsigned int kGlRenderer = 0x1F01;
     const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
-    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
-                    std::strstr(name, "Software Rasterizer"));
+    return name &&
+           (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer"));
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window) {
@@ -104,7 +104,8 @@ SDL_Surface* WindowView::drawAndCapture() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     // Pixels must be read before presenting: afterwards the back buffer's content is undefined.
-    if (picture && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) != 0) {
+    if (picture &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) != 0) {
         log("engine", std::string("cannot read the window's pixels: ") + SDL_GetError(), LogLevel::Warning);
         SDL_FreeSurface(picture);
         picture = nullptr;

@@ -13,10 +13,12 @@ TEST(TextPoint, FirstTwoFieldsAsSplitGivesThem) {
         int row, column;
     };
     const Case cases[] = {
-        {"3_4", true, 3, 4},      {"12_7_semo_white", true, 12, 7}, {"-1_5", true, -1, 5},
-        {"_4", true, 0, 4},       {"3__5", true, 3, 0},             {"x_y_black", true, 0, 0},
-        {"3_4_", true, 3, 4},     {"3_", false, 0, 0},              {"3", false, 0, 0},
-        {"", false, 0, 0},        {" 7_ 8", true, 7, 8},
+        {"3_4", true, 3, 4},   {"12_7_semo_white", true, 12, 7},
+        {"-1_5", true, -1, 5}, {"_4", true, 0, 4},
+        {"3__5", true, 3, 0},  {"x_y_black", true, 0, 0},
+        {"3_4_", true, 3, 4},  {"3_", false, 0, 0},
+        {"3", false, 0, 0},    {"", false, 0, 0},
+        {" 7_ 8", true, 7, 8},
     };
     for (const Case& c : cases) {
         const auto p = text_point(c.text);

@@ -18,11 +18,14 @@ struct EntryCase {
 
 TEST(SetQuestion, ShowsEachKindAndIgnoresUnknownOnesOrEntriesOutsideTheLimits) {
     const EntryCase cases[] = {
-        {"3_1_white", ".O."},         {"3_1_black", ".X."},       {"3_1_semo_black", ".B."},
-        {"3_1_semo_white", ".W."},    {"3_1_round_black", ".b."}, {"3_1_round_white", ".w."},
-        {"3_1_square_white", "..."},  {"3_1_semo_red", "..."},    {"3_1_semo", "..."},
-        {"3_1", "..."},               {"3_19_black", "..."},      {"-1_1_black", "..."},
-        {"x3_1_black", "..."},        {"", "..."},                {"3_1_white_extra", ".O."},
+        {"3_1_white", ".O."},        {"3_1_black", ".X."},
+        {"3_1_semo_black", ".B."},   {"3_1_semo_white", ".W."},
+        {"3_1_round_black", ".b."},  {"3_1_round_white", ".w."},
+        {"3_1_square_white", "..."}, {"3_1_semo_red", "..."},
+        {"3_1_semo", "..."},         {"3_1", "..."},
+        {"3_19_black", "..."},       {"-1_1_black", "..."},
+        {"x3_1_black", "..."},       {"", "..."},
+        {"3_1_white_extra", ".O."},
     };
     for (const EntryCase& c : cases) {
         auto s = open({});
@@ -30,9 +33,7 @@ TEST(SetQuestion, ShowsEachKindAndIgnoresUnknownOnesOrEntriesOutsideTheLimits) {
         s->set_question();
         EXPECT_EQ(board(*s, 4, 3)[3], c.expected) << c.entry;
         // "x3" reads as row 0: an entry whose row does not start with a digit is row 0.
-        if (std::string(c.entry) == "x3_1_black") {
-            EXPECT_EQ(board(*s, 1, 3)[0], ".X.");
-        }
+        if (std::string(c.entry) == "x3_1_black") { EXPECT_EQ(board(*s, 1, 3)[0], ".X."); }
     }
 }
 
@@ -47,7 +48,8 @@ TEST(SetQuestion, ShownStonesAndMarksGetNoNumberTag) {
     EXPECT_EQ(s->pyosik_c_grid[5][6]->getTag(), -1);
     EXPECT_TRUE(s->pyosik_e_grid[6][6]->isVisible());
     int shown = 0;
-    for (const Solve::Grid* g : {&s->pyosik_a_grid, &s->pyosik_b_grid, &s->pyosik_c_grid, &s->pyosik_d_grid, &s->pyosik_e_grid})
+    for (const Solve::Grid* g :
+         {&s->pyosik_a_grid, &s->pyosik_b_grid, &s->pyosik_c_grid, &s->pyosik_d_grid, &s->pyosik_e_grid})
         for (const auto& row : *g)
             for (const engine::Sprite* m : row) shown += m->isVisible();
     EXPECT_EQ(shown, 2);
@@ -64,9 +66,10 @@ TEST(BoardWindow, CornersAndTheBottomRightFallback) {
     };
     for (const Case& c : cases) {
         const BoardWindow w = board_window(c.location);
-        EXPECT_EQ(std::vector<int>({w.firstRow, w.lastRow, w.firstColumn, w.lastColumn, w.clearFirstRow, w.clearFirstColumn}),
-                  std::vector<int>({c.expected.firstRow, c.expected.lastRow, c.expected.firstColumn,
-                                    c.expected.lastColumn, c.expected.clearFirstRow, c.expected.clearFirstColumn}))
+        EXPECT_EQ(
+            std::vector<int>({w.firstRow, w.lastRow, w.firstColumn, w.lastColumn, w.clearFirstRow, w.clearFirstColumn}),
+            std::vector<int>({c.expected.firstRow, c.expected.lastRow, c.expected.firstColumn, c.expected.lastColumn,
+                              c.expected.clearFirstRow, c.expected.clearFirstColumn}))
             << c.location;
     }
 }
@@ -79,10 +82,10 @@ TEST(BoardView, PlacementBySizeAndCornerKeepsTheTableAsItIs) {
         engine::Vec2 at;
     };
     const Case cases[] = {
-        {"L", "LT", 1.2f, {180, -200}},  {"L", "RT", 1.2f, {-200, -200}}, {"L", "LB", 1.2f, {180, 190}},
-        {"L", "RB", 1.2f, {-200, 190}},  {"M", "LB", 1.15f, {165, 170}},  {"M", "RB", 1.15f, {-180, 165}},
-        {"M", "RT", 1.15f, {-180, -180}}, {"S", "LT", 1.0f, {110, -125}}, {"S", "RT", 1.0f, {-130, -125}},
-        {"", "LT", 0.9f, {74, -85}},      {"l", "LB", 0.9f, {75, 80}},    {"XL", "x", 0.9f, {-90, 80}},
+        {"L", "LT", 1.2f, {180, -200}},   {"L", "RT", 1.2f, {-200, -200}}, {"L", "LB", 1.2f, {180, 190}},
+        {"L", "RB", 1.2f, {-200, 190}},   {"M", "LB", 1.15f, {165, 170}},  {"M", "RB", 1.15f, {-180, 165}},
+        {"M", "RT", 1.15f, {-180, -180}}, {"S", "LT", 1.0f, {110, -125}},  {"S", "RT", 1.0f, {-130, -125}},
+        {"", "LT", 0.9f, {74, -85}},      {"l", "LB", 0.9f, {75, 80}},     {"XL", "x", 0.9f, {-90, 80}},
     };
     for (const Case& c : cases) {
         board_test::Problem p;
@@ -125,11 +128,11 @@ TEST(BoardView, NestingDrawOrdersAndTheSpritesOfAPoint) {
         EXPECT_EQ(x->getPosition(), (engine::Vec2{2000, 300}));
     }
     const std::size_t point = 2 + (3 * 19 + 4) * 14;
-    const engine::Sprite* expected[] = {
-        s->black_stone_grid[3][4], s->black_semo_grid[3][4], s->black_round_grid[3][4], s->black_last_grid[3][4],
-        s->white_stone_grid[3][4], s->white_semo_grid[3][4], s->white_round_grid[3][4], s->white_last_grid[3][4],
-        s->pyosik_a_grid[3][4],    s->pyosik_b_grid[3][4],    s->pyosik_c_grid[3][4],    s->pyosik_d_grid[3][4],
-        s->pyosik_e_grid[3][4],    s->cross_grid[3][4]};
+    const engine::Sprite* expected[] = {s->black_stone_grid[3][4], s->black_semo_grid[3][4],  s->black_round_grid[3][4],
+                                        s->black_last_grid[3][4],  s->white_stone_grid[3][4], s->white_semo_grid[3][4],
+                                        s->white_round_grid[3][4], s->white_last_grid[3][4],  s->pyosik_a_grid[3][4],
+                                        s->pyosik_b_grid[3][4],    s->pyosik_c_grid[3][4],    s->pyosik_d_grid[3][4],
+                                        s->pyosik_e_grid[3][4],    s->cross_grid[3][4]};
     for (std::size_t i = 0; i < 14; ++i) {
         const engine::Node* n = children[point + i];
         EXPECT_EQ(n, expected[i]) << i;
@@ -143,7 +146,8 @@ TEST(BoardView, NestingDrawOrdersAndTheSpritesOfAPoint) {
 
 TEST(PointPosition, CornersOfTheBoardInDoublePrecision) {
     EXPECT_EQ(point_position(0, 0), (engine::Vec2{25, 696}));
-    EXPECT_EQ(point_position(18, 18), (engine::Vec2{static_cast<float>(25 + 37.1 * 18), static_cast<float>(696 - 37.1 * 18)}));
+    EXPECT_EQ(point_position(18, 18),
+              (engine::Vec2{static_cast<float>(25 + 37.1 * 18), static_cast<float>(696 - 37.1 * 18)}));
     EXPECT_FLOAT_EQ(point_position(18, 18).x, 692.8f);
     EXPECT_FLOAT_EQ(point_position(18, 18).y, 28.2f);
     EXPECT_EQ(point_position(0, 18), (engine::Vec2{static_cast<float>(25 + 37.1 * 18), 696}));

@@ -25,9 +25,9 @@
 
 namespace {
 
-using board_test::board;
 using board_reference::Point;
 using board_reference::Reference;
+using board_test::board;
 
 std::set<Point> captured_points(const std::string& last_captured) {
     std::set<Point> points;
@@ -48,7 +48,8 @@ void expect_numbers(const Solve& s, const Reference& ref, const std::string& whe
             if ((ch != 'X' && ch != 'O') || ref.numbers[r][c] <= 0) continue;
             const engine::Sprite* stone = (ch == 'X' ? s.black_stone_grid : s.white_stone_grid)[r][c];
             const auto& children = stone->getChildren();
-            const int shown = children.empty() ? -1 : leadingInt(dynamic_cast<const engine::Label&>(*children[0]).getString());
+            const int shown =
+                children.empty() ? -1 : leadingInt(dynamic_cast<const engine::Label&>(*children[0]).getString());
             ASSERT_EQ(shown, ref.numbers[r][c]) << where << " at " << r << "," << c;
         }
 }
@@ -98,11 +99,13 @@ TEST_P(Differential, BoardAndCapturesAgreeWithTheReferenceAfterEveryMove) {
     std::vector<Reference> history{ref};
     int played = 0, refused = 0, captures = 0, skipped = 0;
     for (int step = 0; step < 2000; ++step) {
-        const std::string where = std::string(game.location) + " seed " + std::to_string(game.seed) + " step " + std::to_string(step);
+        const std::string where =
+            std::string(game.location) + " seed " + std::to_string(game.seed) + " step " + std::to_string(step);
         if (s->move_number >= SnapshotStore::kCount - 2 || std::uniform_int_distribution<int>(0, 99)(rng) < 3) {
             // Step back some positions (to the start when the store is nearly full) and go on.
-            const int back = s->move_number >= SnapshotStore::kCount - 2 ? s->move_number
-                                                                          : std::uniform_int_distribution<int>(1, 20)(rng);
+            const int back = s->move_number >= SnapshotStore::kCount - 2
+                                 ? s->move_number
+                                 : std::uniform_int_distribution<int>(1, 20)(rng);
             for (int i = 0; i < back; ++i) s->history_action(7);
             ref = history[s->move_number];
             history.resize(s->move_number + 1);
@@ -114,7 +117,8 @@ TEST_P(Differential, BoardAndCapturesAgreeWithTheReferenceAfterEveryMove) {
         std::set<Point> expected_captures;
         Reference next = ref;
         const bool occupied = ref.colour(r, c) != 0;
-        const bool legal = !occupied && next.play(r, c, mover, mover == 1 ? 'X' : 'O', s->move_number + 1, expected_captures);
+        const bool legal =
+            !occupied && next.play(r, c, mover, mover == 1 ? 'X' : 'O', s->move_number + 1, expected_captures);
         if (!occupied && !legal && !ref.has_stones(3 - mover)) {
             ++skipped;
             continue;
@@ -129,7 +133,8 @@ TEST_P(Differential, BoardAndCapturesAgreeWithTheReferenceAfterEveryMove) {
             ++played;
             captures += !expected_captures.empty();
             ASSERT_EQ(s->move_number, number_before + 1) << where;
-            ASSERT_EQ(captured_points(s->last_captured), expected_captures) << where << " captured " << s->last_captured;
+            ASSERT_EQ(captured_points(s->last_captured), expected_captures)
+                << where << " captured " << s->last_captured;
             ref = next;
             history.push_back(ref);
         } else {
@@ -137,7 +142,8 @@ TEST_P(Differential, BoardAndCapturesAgreeWithTheReferenceAfterEveryMove) {
             ASSERT_EQ(s->color_to_play, mover) << where;
             if (!occupied) {
                 ++refused;
-                const std::string message = std::string("message Alert|") + (mover == 1 ? "NO WAY BLACK!" : "NO WAY WHITE!");
+                const std::string message =
+                    std::string("message Alert|") + (mover == 1 ? "NO WAY BLACK!" : "NO WAY WHITE!");
                 ASSERT_EQ(std::count(seen.begin(), seen.end(), message), 1) << where;
             }
         }
@@ -159,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Games, Differential,
                          ::testing::Values(Game{"LT", 1, 11}, Game{"RT", 2, 12}, Game{"LB", 1, 13}, Game{"RB", 2, 14},
                                            Game{"LT", 2, 15}, Game{"RB", 1, 16}),
                          [](const ::testing::TestParamInfo<Game>& info) {
-                             return std::string(info.param.location) + "_first" + std::to_string(info.param.first_color) +
-                                    "_seed" + std::to_string(info.param.seed);
+                             return std::string(info.param.location) + "_first" +
+                                    std::to_string(info.param.first_color) + "_seed" + std::to_string(info.param.seed);
                          });
 
 }  // namespace

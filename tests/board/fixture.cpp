@@ -19,13 +19,26 @@ std::string question_text(const std::vector<std::string>& diagram) {
         for (std::size_t c = 0; c < diagram[r].size(); ++c) {
             const std::string at = std::to_string(r) + "_" + std::to_string(c) + "_";
             switch (diagram[r][c]) {
-            case 'X': entries.push_back(at + "black"); break;
-            case 'O': entries.push_back(at + "white"); break;
-            case 'B': entries.push_back(at + "semo_black"); break;
-            case 'W': entries.push_back(at + "semo_white"); break;
-            case 'b': entries.push_back(at + "round_black"); break;
-            case 'w': entries.push_back(at + "round_white"); break;
-            default: break;
+            case 'X':
+                entries.push_back(at + "black");
+                break;
+            case 'O':
+                entries.push_back(at + "white");
+                break;
+            case 'B':
+                entries.push_back(at + "semo_black");
+                break;
+            case 'W':
+                entries.push_back(at + "semo_white");
+                break;
+            case 'b':
+                entries.push_back(at + "round_black");
+                break;
+            case 'w':
+                entries.push_back(at + "round_white");
+                break;
+            default:
+                break;
             }
         }
     return join(",", entries);

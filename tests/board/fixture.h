@@ -15,7 +15,7 @@ struct Problem {
     std::string location = "LT";
     std::string size = "S";
     int first_color = 1;
-    std::string pyosik;   // PyosikData text
+    std::string pyosik;  // PyosikData text
     std::string answers;  // AnswerData text
     std::string results;  // JungdapYN text
 };

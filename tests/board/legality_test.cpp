@@ -18,29 +18,62 @@ struct MoveCase {
     int mover;  // color_to_play
     int shown;  // colour argument of touch
     int row, column;
-    const char* refusal;                 // empty when accepted
-    std::vector<std::string> after;      // the first rows of the board afterwards
+    const char* refusal;  // empty when accepted
+    std::vector<std::string> after;  // the first rows of the board afterwards
     const char* captured;
 };
 
 TEST(Legality, StepsInOrderWithTheirMessages) {
     const MoveCase cases[] = {
         {"capture of a stone in atari gives the capturing stone its liberty",
-         {".XO.", "XO.O", ".XO."}, 1, 1, 1, 2, "", {".XO.", "X.XO", ".XO."}, "1_1_white"},
+         {".XO.", "XO.O", ".XO."},
+         1,
+         1,
+         1,
+         2,
+         "",
+         {".XO.", "X.XO", ".XO."},
+         "1_1_white"},
         {"no liberty and no capture", {".O", "O."}, 1, 1, 0, 0, "NO WAY BLACK!", {".O", "O."}, ""},
         {"four plain white neighbours with outside liberties",
-         {"", "", "", "", ".....O", "....O.O", ".....O"}, 1, 1, 5, 5, "NO WAY BLACK!",
-         {"", "", "", "", ".....O", "....O.O", ".....O"}, ""},
-        {"first line between white semo stones", {"....W.W", ".....W"}, 1, 1, 0, 5, "NO WAY BLACK!",
-         {"....W.W", ".....W"}, ""},
+         {"", "", "", "", ".....O", "....O.O", ".....O"},
+         1,
+         1,
+         5,
+         5,
+         "NO WAY BLACK!",
+         {"", "", "", "", ".....O", "....O.O", ".....O"},
+         ""},
+        {"first line between white semo stones",
+         {"....W.W", ".....W"},
+         1,
+         1,
+         0,
+         5,
+         "NO WAY BLACK!",
+         {"....W.W", ".....W"},
+         ""},
         {"white mover without liberty", {".X", "X."}, 2, 2, 0, 0, "NO WAY WHITE!", {".X", "X."}, ""},
-        {"no white stone on the board: own liberties are not asked", {".X", "X."}, 1, 1, 0, 0, "",
-         {"XX", "X."}, ""},
-        {"a white stone shown for black, enclosed by plain white stones", {".O...X", "O"}, 1, 2, 0, 0, "NO Hogu WAY!",
-         {".O...X", "O"}, ""},
+        {"no white stone on the board: own liberties are not asked", {".X", "X."}, 1, 1, 0, 0, "", {"XX", "X."}, ""},
+        {"a white stone shown for black, enclosed by plain white stones",
+         {".O...X", "O"},
+         1,
+         2,
+         0,
+         0,
+         "NO Hogu WAY!",
+         {".O...X", "O"},
+         ""},
         {"semo stones do not enclose", {".W...X", "W"}, 1, 2, 0, 0, "", {"OW...X", "W"}, ""},
-        {"a black stone shown for white, enclosed by plain black stones", {".X...O", "X"}, 2, 1, 0, 0, "NO Hogu WAY!",
-         {".X...O", "X"}, ""},
+        {"a black stone shown for white, enclosed by plain black stones",
+         {".X...O", "X"},
+         2,
+         1,
+         0,
+         0,
+         "NO Hogu WAY!",
+         {".X...O", "X"},
+         ""},
     };
     for (const MoveCase& c : cases) {
         board_test::Problem p;
@@ -104,8 +137,11 @@ TEST(Captures, StoneSoundUnlessAnAnswerIsReplayedOrTheFailPanelShows) {
         bool fail_panel;
         bool sound;
     };
-    const Case cases[] = {{0, false, true, true}, {12005, false, true, false}, {0, true, true, false},
-                          {0, false, false, true}, {12004, false, true, true}};
+    const Case cases[] = {{0, false, true, true},
+                          {12005, false, true, false},
+                          {0, true, true, false},
+                          {0, false, false, true},
+                          {12004, false, true, true}};
     for (const Case& c : cases) {
         auto s = open({});
         DataSingleton::getInstance()->show_mode = c.show_mode;

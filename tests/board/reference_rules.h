@@ -36,8 +36,10 @@ struct Reference {
             for (const auto& [dr, dc] : {Point{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
                 const int nr = pr + dr, nc = pc + dc;
                 if (!on_board(nr, nc)) continue;
-                if (colour(nr, nc) == 0) liberty = true;
-                else if (colour(nr, nc) == own && seen.insert({nr, nc}).second) todo.push_back({nr, nc});
+                if (colour(nr, nc) == 0)
+                    liberty = true;
+                else if (colour(nr, nc) == own && seen.insert({nr, nc}).second)
+                    todo.push_back({nr, nc});
             }
         }
         return liberty;

@@ -15,7 +15,8 @@ using board_test::open;
 
 int labels_in(const engine::Node* panel) {
     int labels = 0;
-    for (const engine::Node* child : panel->getChildren()) labels += dynamic_cast<const engine::Label*>(child) != nullptr;
+    for (const engine::Node* child : panel->getChildren())
+        labels += dynamic_cast<const engine::Label*>(child) != nullptr;
     return labels;
 }
 
@@ -55,7 +56,8 @@ TEST(Chogihwa, LeavesPracticeAndUnlocksTheBoardAtTheStartingPosition) {
     EXPECT_EQ(s->msg_panel->getChildren().size(), others);
     EXPECT_FALSE(s->next_btn->isVisible());
     EXPECT_TRUE(s->practice_btn->isVisible());
-    for (engine::Menu* b : {s->end_btn, s->left_btn, s->right_btn, s->left2_btn, s->right2_btn}) EXPECT_FALSE(b->isVisible());
+    for (engine::Menu* b : {s->end_btn, s->left_btn, s->right_btn, s->left2_btn, s->right2_btn})
+        EXPECT_FALSE(b->isVisible());
     // The later snapshots stay until the next stone truncates them.
     EXPECT_EQ(s->get_last_array_index(), 3);
     advance(0.25f);

@@ -17,15 +17,14 @@ std::string document(const std::vector<Problem>& problems) {
     };
     auto fixed = [](const char* text) { return [text](const Problem&) { return std::string(text); }; };
     return "{" + array("QuestionIdx", [](const Problem& p) { return p.idx; }) + "," +
-           array("QuestionData", [](const Problem& p) { return p.data; }) + "," + array("PyosikData", fixed("")) +
-           "," + array("QuestionOrd", fixed("black")) + "," + array("QuestionOrdResult", fixed("1")) + "," +
-           array("Subject", [](const Problem& p) { return p.subject.empty() ? "Problem " + p.idx : p.subject; }) +
-           "," + array("Content", fixed("Black to live")) + "," + array("Vod", [](const Problem& p) { return p.vod; }) +
-           "," + array("Location", [](const Problem& p) { return p.location; }) + "," +
-           array("AppBadukpanSize", fixed("S")) + "," +
-           array("Level", [](const Problem& p) { return std::to_string(p.level); }) + "," +
-           array("AnswerData", [](const Problem& p) { return p.answers; }) + "," + array("JungdapYN", fixed("Y")) + "," +
-           array("JungdapShowYN", fixed("Y")) + "," + array("AnswerPyosikData", fixed("")) + "}";
+           array("QuestionData", [](const Problem& p) { return p.data; }) + "," + array("PyosikData", fixed("")) + "," +
+           array("QuestionOrd", fixed("black")) + "," + array("QuestionOrdResult", fixed("1")) + "," +
+           array("Subject", [](const Problem& p) { return p.subject.empty() ? "Problem " + p.idx : p.subject; }) + "," +
+           array("Content", fixed("Black to live")) + "," + array("Vod", [](const Problem& p) { return p.vod; }) + "," +
+           array("Location", [](const Problem& p) { return p.location; }) + "," + array("AppBadukpanSize", fixed("S")) +
+           "," + array("Level", [](const Problem& p) { return std::to_string(p.level); }) + "," +
+           array("AnswerData", [](const Problem& p) { return p.answers; }) + "," + array("JungdapYN", fixed("Y")) +
+           "," + array("JungdapShowYN", fixed("Y")) + "," + array("AnswerPyosikData", fixed("")) + "}";
 }
 
 }  // namespace browser_test

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "browser/list.h"
-#include "tests/browser/documents.h"
 #include "engine/geometry.h"
+#include "tests/browser/documents.h"
 
 #include <gtest/gtest.h>
 

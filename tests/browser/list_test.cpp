@@ -5,13 +5,13 @@
 #include "app/data_singleton.h"
 #include "browser/menu_dialog.h"
 #include "browser/scroll_menu.h"
-#include "solve/solve.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/scene_runner.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
+#include "solve/solve.h"
 
 #include <gmock/gmock.h>
 
@@ -45,9 +45,11 @@ TEST_F(ListTest, AFreshStartShowsTheIntermediateListOnPageOneAndAsksForTheBanner
 }
 
 TEST_F(ListTest, AnInvalidLevelBecomesIntermediateAndTheLevelButtonFollowsTheStoredLevel) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "intermediate_btn.png"}, {4, "intermediate_btn.png"}, {3, "beginner_btn.png"},
-        {2, "intermediate_btn.png"}, {1, "advanced_btn.png"}};
+    const std::pair<int, const char*> cases[] = {{0, "intermediate_btn.png"},
+                                                 {4, "intermediate_btn.png"},
+                                                 {3, "beginner_btn.png"},
+                                                 {2, "intermediate_btn.png"},
+                                                 {1, "advanced_btn.png"}};
     for (const auto& [stored, image] : cases) {
         engine::store().setInt("level", stored);
         List* list = open(numbered(2, 1, 3));

@@ -53,8 +53,7 @@ TEST_F(PagePickerTest, TwelveProblemsGiveOneRowCountingDownWithTheSolvedBadges) 
     open(numbered(12));
     MenuDialog* dialog = openPicker();
     EXPECT_EQ(dialog->page_count, 3);
-    EXPECT_THAT(dialog->page_idx_list,
-                ElementsAreArray(split("999999,999999,999999,12,11,10,9,8,7,6,5,4,3,2,1", ',')));
+    EXPECT_THAT(dialog->page_idx_list, ElementsAreArray(split("999999,999999,999999,12,11,10,9,8,7,6,5,4,3,2,1", ',')));
     // Page 3 holds the three fillers and problems 12 and 11: at most a red 2, never a check.
     EXPECT_THAT(gridLabels(*dialog), ElementsAre("3@90,600", "2@190,600", "1@290,600", "2@120,630", "1@320,630"));
     EXPECT_THAT(gridSprites(*dialog, "badge_red.png"), ElementsAre("120,630", "320,630"));
@@ -68,9 +67,8 @@ TEST_F(PagePickerTest, FortyProblemsGiveTwoRowsAndAFullySolvedPageItsCheckMark) 
     open(numbered(40));
     MenuDialog* dialog = openPicker();
     EXPECT_EQ(dialog->page_count, 8);
-    EXPECT_THAT(gridLabels(*dialog),
-                ElementsAre("8@90,700", "7@190,700", "6@290,700", "5@390,700", "4@90,600", "3@190,600", "2@290,600",
-                            "1@390,600", "1@120,730"));
+    EXPECT_THAT(gridLabels(*dialog), ElementsAre("8@90,700", "7@190,700", "6@290,700", "5@390,700", "4@90,600",
+                                                 "3@190,600", "2@290,600", "1@390,600", "1@120,730"));
     EXPECT_THAT(gridSprites(*dialog, "badge_green_check.png"), ElementsAre("420,630"));
     EXPECT_THAT(gridSprites(*dialog, "number_btn.png"), ElementsAre("390,600"));
     EXPECT_EQ(gridSprites(*dialog, "notsolved_number_btn.png").size(), 7u);

@@ -15,8 +15,9 @@ using engine::TouchPhase;
 constexpr engine::Vec2 kCentre{240, 400};
 
 engine::MenuItem* item(int* presses) {
-    auto* i = engine::MenuItem::create(engine::Sprite::create("cancel_btn.png"), engine::Sprite::create("cancel_btn.png"),
-                                       [presses](engine::Node*) { ++*presses; });
+    auto* i =
+        engine::MenuItem::create(engine::Sprite::create("cancel_btn.png"), engine::Sprite::create("cancel_btn.png"),
+                                 [presses](engine::Node*) { ++*presses; });
     i->setPosition(kCentre);
     return i;
 }
@@ -61,8 +62,8 @@ TEST_F(ScrollMenuTest, PressesOnlyWhenTheEndIsWithinThirtyPointsOnEachAxis) {
         engine::Vec2 end;
         bool presses;
     } cases[] = {
-        {{0, 0}, true},     {{30, 0}, true},      {{-30, 0}, true},   {{0, 30}, true},
-        {{0, -30}, true},   {{25, 25}, true},     {{30.5f, 0}, false}, {{-30.5f, 0}, false},
+        {{0, 0}, true},      {{30, 0}, true},      {{-30, 0}, true},    {{0, 30}, true},
+        {{0, -30}, true},    {{25, 25}, true},     {{30.5f, 0}, false}, {{-30.5f, 0}, false},
         {{0, 30.5f}, false}, {{0, -30.5f}, false}, {{31, 31}, false},
     };
     for (const auto& c : cases) {

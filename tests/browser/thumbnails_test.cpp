@@ -31,8 +31,7 @@ protected:
 
     static std::vector<int> tags(const List& list) {
         std::vector<int> out;
-        for (const ScrollMenu* menu : list.question_menus)
-            out.push_back(menu->getChildren().front()->getTag());
+        for (const ScrollMenu* menu : list.question_menus) out.push_back(menu->getChildren().front()->getTag());
         return out;
     }
 

@@ -4,10 +4,10 @@
 #include "app/data_singleton.h"
 #include "engine/store.h"
 
-const std::vector<std::string> kMemberNames = {
-    "QuestionIdx", "QuestionData", "PyosikData", "QuestionOrd", "QuestionOrdResult",
-    "Subject", "Content", "Vod", "Location", "AppBadukpanSize", "Level",
-    "AnswerData", "JungdapYN", "JungdapShowYN", "AnswerPyosikData"};
+const std::vector<std::string> kMemberNames = {"QuestionIdx",       "QuestionData",    "PyosikData",      "QuestionOrd",
+                                               "QuestionOrdResult", "Subject",         "Content",         "Vod",
+                                               "Location",          "AppBadukpanSize", "Level",           "AnswerData",
+                                               "JungdapYN",         "JungdapShowYN",   "AnswerPyosikData"};
 
 std::string problemSet(const std::vector<ProblemJson>& problems) {
     std::string doc = "{";
@@ -17,8 +17,10 @@ std::string problemSet(const std::vector<ProblemJson>& problems) {
         for (std::size_t j = 0; j < problems.size(); ++j) {
             if (j > 0) doc += ",";
             const ProblemJson& p = problems[j];
-            if (key == "QuestionIdx") doc += p.idx;
-            else if (key == "Level") doc += p.level;
+            if (key == "QuestionIdx")
+                doc += p.idx;
+            else if (key == "Level")
+                doc += p.level;
             else {
                 std::string digits = p.idx;
                 std::erase(digits, '"');

@@ -9,7 +9,7 @@
 
 // One problem as raw JSON values; every other field is the string "<Key>-<QuestionIdx text>".
 struct ProblemJson {
-    std::string idx;    // e.g. "12" (a number) or "\"12\"" (a string)
+    std::string idx;  // e.g. "12" (a number) or "\"12\"" (a string)
     std::string level;  // e.g. "3" or "\"x\""
 };
 

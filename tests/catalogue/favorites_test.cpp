@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 
 TEST(FavoriteText, AddsAndRemovesInSequence) {
-    struct Step { char op; std::string idx; std::string after; };
-    const struct { std::string start; std::vector<Step> steps; } cases[] = {
+    struct Step {
+        char op;
+        std::string idx;
+        std::string after;
+    };
+    const struct {
+        std::string start;
+        std::vector<Step> steps;
+    } cases[] = {
         {"", {{'+', "12", "12"}, {'+', "7", "12;7"}, {'-', "12", ";7"}, {'+', "5", "7;5"}}},
         {"12;34;56", {{'-', "12", ";34;56"}, {'+', "78", "34;56;78"}}},
         {"34;56;78", {{'-', "56", "34;;78"}}},

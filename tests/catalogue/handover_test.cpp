@@ -30,10 +30,11 @@ protected:
 
     // What Solve::createScene does with its thirteen parameters.
     static void assignArrays(HandoverArrays arrays) {
-        Texts* targets[] = {&param_QuestionIdx_arr, &param_QuestionData_arr, &param_PyosikData_arr,
-                            &param_QuestionOrd_arr, &param_Subject_arr, &param_Content_arr, &param_Vod_arr,
-                            &param_Location_arr, &param_AppBadukpanSize_arr, &param_AnswerData_arr,
-                            &param_JungdapYNData_arr, &param_JungdapShowYN_arr, &param_AnswerPyosikData_arr};
+        Texts* targets[] = {
+            &param_QuestionIdx_arr,     &param_QuestionData_arr, &param_PyosikData_arr,    &param_QuestionOrd_arr,
+            &param_Subject_arr,         &param_Content_arr,      &param_Vod_arr,           &param_Location_arr,
+            &param_AppBadukpanSize_arr, &param_AnswerData_arr,   &param_JungdapYNData_arr, &param_JungdapShowYN_arr,
+            &param_AnswerPyosikData_arr};
         for (std::size_t k = 0; k < arrays.size(); ++k) *targets[k] = std::move(arrays[k]);
     }
     static bool copyFromArrays(std::size_t i) {
@@ -46,10 +47,10 @@ protected:
     // The current-problem texts in record order (less Level).
     static Texts current() {
         const DataSingleton* d = DataSingleton::getInstance();
-        return {d->cur_QuestionIdx, d->cur_QuestionData, d->cur_PyosikData, d->cur_QuestionOrd,
-                d->cur_QuestionOrdResult, d->cur_Subject, d->cur_Content, d->cur_Vod, d->cur_Location,
-                d->cur_AppBadukpanSize, d->cur_AnswerData, d->cur_JungdapYN, d->cur_JungdapShowYN,
-                d->cur_AnswerPyosikData};
+        return {d->cur_QuestionIdx,       d->cur_QuestionData,    d->cur_PyosikData, d->cur_QuestionOrd,
+                d->cur_QuestionOrdResult, d->cur_Subject,         d->cur_Content,    d->cur_Vod,
+                d->cur_Location,          d->cur_AppBadukpanSize, d->cur_AnswerData, d->cur_JungdapYN,
+                d->cur_JungdapShowYN,     d->cur_AnswerPyosikData};
     }
     static Texts recordOf(const std::string& idx) {
         Texts record = {idx};
@@ -72,11 +73,11 @@ TEST_F(Handover, OpeningTheFourthProblemCopiesItsRecordAndIndex) {
 
 TEST_F(Handover, HandsOverTheWholeSelectionInParameterOrder) {
     const HandoverArrays arrays = prepareHandover(columns);
-    const Texts* expected[] = {&columns.sel_QuestionIdx, &columns.sel_QuestionData, &columns.sel_PyosikData,
-                               &columns.sel_QuestionOrd, &columns.sel_Subject, &columns.sel_Content,
-                               &columns.sel_Vod, &columns.sel_Location, &columns.sel_AppBadukpanSize,
-                               &columns.sel_AnswerData, &columns.sel_JungdapYN, &columns.sel_JungdapShowYN,
-                               &columns.sel_AnswerPyosikData};
+    const Texts* expected[] = {
+        &columns.sel_QuestionIdx,     &columns.sel_QuestionData, &columns.sel_PyosikData, &columns.sel_QuestionOrd,
+        &columns.sel_Subject,         &columns.sel_Content,      &columns.sel_Vod,        &columns.sel_Location,
+        &columns.sel_AppBadukpanSize, &columns.sel_AnswerData,   &columns.sel_JungdapYN,  &columns.sel_JungdapShowYN,
+        &columns.sel_AnswerPyosikData};
     for (std::size_t k = 0; k < arrays.size(); ++k) EXPECT_EQ(arrays[k], *expected[k]) << "array " << k;
     EXPECT_EQ(param_QuestionOrdResult_arr, columns.sel_QuestionOrdResult);
 }

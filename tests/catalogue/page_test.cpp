@@ -24,9 +24,13 @@ using PageSettling = CatalogueTest;
 }  // namespace
 
 TEST_F(PageSettling, ShowsTheStoredPageWithinThePageCount) {
-    const struct { int size; int stored; int page; } cases[] = {
+    const struct {
+        int size;
+        int stored;
+        int page;
+    } cases[] = {
         {12, 7, 3}, {12, 3, 3}, {12, 2, 2}, {12, 0, 1}, {12, -2, 1}, {10, 7, 2}, {11, 3, 3},
-        {3, 2, 1}, {1, 0, 1}, {0, 1, 0}, {0, 0, 0}, {0, -2, 0}, {5, 1, 1},
+        {3, 2, 1},  {1, 0, 1},  {0, 1, 0},  {0, 0, 0},  {0, -2, 0},  {5, 1, 1},
     };
     for (const std::int32_t tab : {kTabNone, kTabList, kTabFavorite, kTabHistory}) {
         const char* key = pageKeyForTab(tab);
@@ -85,7 +89,11 @@ TEST(PageKeys, BelongToTheirTabs) {
 using StoredKeys = CatalogueTest;
 
 TEST_F(StoredKeys, RepairsReplaceOnlyInvalidValues) {
-    const struct { int stored; int sound; int level; } cases[] = {
+    const struct {
+        int stored;
+        int sound;
+        int level;
+    } cases[] = {
         {0, 1, 2}, {1, 1, 1}, {2, 2, 2}, {3, 1, 3}, {4, 1, 2}, {7, 1, 2}, {-1, 1, 2},
     };
     for (const auto& c : cases) {

@@ -33,10 +33,10 @@ protected:
 };
 
 void expectEqualLengths(const CatalogueColumns& c) {
-    for (const Texts* column : {&c.sel_QuestionData, &c.sel_PyosikData, &c.sel_QuestionOrd,
-                                &c.sel_QuestionOrdResult, &c.sel_Subject, &c.sel_Content, &c.sel_Vod,
-                                &c.sel_Location, &c.sel_AppBadukpanSize, &c.sel_Level, &c.sel_AnswerData,
-                                &c.sel_JungdapYN, &c.sel_JungdapShowYN, &c.sel_AnswerPyosikData})
+    for (const Texts* column :
+         {&c.sel_QuestionData, &c.sel_PyosikData, &c.sel_QuestionOrd, &c.sel_QuestionOrdResult, &c.sel_Subject,
+          &c.sel_Content, &c.sel_Vod, &c.sel_Location, &c.sel_AppBadukpanSize, &c.sel_Level, &c.sel_AnswerData,
+          &c.sel_JungdapYN, &c.sel_JungdapShowYN, &c.sel_AnswerPyosikData})
         EXPECT_EQ(column->size(), c.sel_QuestionIdx.size());
 }
 
@@ -81,10 +81,10 @@ TEST_F(Selection, FillsTheFifteenColumnsFromTheSameProblem) {
     const CatalogueColumns c = build(problemSet(kSet), kTabList);
     ASSERT_EQ(c.sel_QuestionIdx, Texts{"12"});
     EXPECT_EQ(c.sel_Level, Texts{"2"});
-    const Texts* columns[] = {&c.sel_QuestionData, &c.sel_PyosikData, &c.sel_QuestionOrd, &c.sel_QuestionOrdResult,
-                              &c.sel_Subject, &c.sel_Content, &c.sel_Vod, &c.sel_Location, &c.sel_AppBadukpanSize,
-                              nullptr, &c.sel_AnswerData, &c.sel_JungdapYN, &c.sel_JungdapShowYN,
-                              &c.sel_AnswerPyosikData};
+    const Texts* columns[] = {
+        &c.sel_QuestionData, &c.sel_PyosikData, &c.sel_QuestionOrd,   &c.sel_QuestionOrdResult, &c.sel_Subject,
+        &c.sel_Content,      &c.sel_Vod,        &c.sel_Location,      &c.sel_AppBadukpanSize,   nullptr,
+        &c.sel_AnswerData,   &c.sel_JungdapYN,  &c.sel_JungdapShowYN, &c.sel_AnswerPyosikData};
     for (std::size_t k = 0; k < std::size(columns); ++k) {
         if (!columns[k]) continue;
         EXPECT_EQ(*columns[k], Texts{kMemberNames[k + 1] + "-12"});
@@ -134,15 +134,20 @@ TEST_F(Selection, BadDocumentsListOnlyCompleteProblems) {
         doc.replace(doc.find(from), from.size(), to);
         return doc;
     };
-    const struct { const char* name; std::string document; Texts expected; } cases[] = {
+    const struct {
+        const char* name;
+        std::string document;
+        Texts expected;
+    } cases[] = {
         {"empty text", "", {}},
         {"not JSON", "<html>502 Bad Gateway</html>", {}},
         {"truncated", good.substr(0, good.size() / 2), {}},
         {"an array at the top", "[1,2,3]", {}},
         {"a number at the top", "12", {}},
         {"missing member", replaced("\"Vod\"", "\"Vodka\""), {}},
-        {"member not an array", replaced("\"Location\":[\"Location-1\",\"Location-2\",\"Location-3\"]",
-                                         "\"Location\":\"LT\""), {}},
+        {"member not an array",
+         replaced("\"Location\":[\"Location-1\",\"Location-2\",\"Location-3\"]", "\"Location\":\"LT\""),
+         {}},
         {"QuestionIdx not an array", replaced("\"QuestionIdx\":[1,2,3]", "\"QuestionIdx\":{\"a\":1}"), {}},
         {"a shorter array", replaced(",\"AnswerData-3\"", ""), {"1", "2"}},
         {"an empty array", replaced("\"Subject-1\",\"Subject-2\",\"Subject-3\"", ""), {}},

@@ -8,16 +8,12 @@
 using Texts = std::vector<std::string>;
 
 TEST(Split, KeepsInnerAndLeadingEmptiesButNothingAfterATrailingDelimiter) {
-    const struct { std::string text; Texts pieces; } cases[] = {
-        {"a;b", {"a", "b"}},
-        {"a;b;", {"a", "b"}},
-        {";a", {"", "a"}},
-        {"a;;b", {"a", "", "b"}},
-        {"", {}},
-        {";", {""}},
-        {";;", {"", ""}},
-        {"abc", {"abc"}},
-        {"a,b;c", {"a,b", "c"}},
+    const struct {
+        std::string text;
+        Texts pieces;
+    } cases[] = {
+        {"a;b", {"a", "b"}}, {"a;b;", {"a", "b"}}, {";a", {"", "a"}}, {"a;;b", {"a", "", "b"}}, {"", {}},
+        {";", {""}},         {";;", {"", ""}},     {"abc", {"abc"}},  {"a,b;c", {"a,b", "c"}},
     };
     for (const auto& c : cases) EXPECT_EQ(split(c.text, ';'), c.pieces) << c.text;
 }
@@ -47,11 +43,29 @@ TEST(InArray, MatchesWholeElementsByteForByte) {
 }
 
 TEST(LeadingInt, ReadsOptionalSpaceAndSignThenDigits) {
-    const struct { std::string text; int value; } cases[] = {
-        {"3", 3}, {"012", 12}, {"  7", 7}, {"\t\n-4", -4}, {"+9", 9}, {"12abc", 12}, {"3.9", 3},
-        {"", 0}, {"x", 0}, {"x3", 0}, {"-", 0}, {"- 3", 0}, {"+-3", 0}, {"3 4", 3},
-        {"2147483647", INT_MAX}, {"2147483648", INT_MAX}, {"-2147483648", INT_MIN},
-        {"-2147483649", INT_MIN}, {"99999999999999999999999999999", INT_MAX},
+    const struct {
+        std::string text;
+        int value;
+    } cases[] = {
+        {"3", 3},
+        {"012", 12},
+        {"  7", 7},
+        {"\t\n-4", -4},
+        {"+9", 9},
+        {"12abc", 12},
+        {"3.9", 3},
+        {"", 0},
+        {"x", 0},
+        {"x3", 0},
+        {"-", 0},
+        {"- 3", 0},
+        {"+-3", 0},
+        {"3 4", 3},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-2147483649", INT_MIN},
+        {"99999999999999999999999999999", INT_MAX},
         {"-99999999999999999999999999999", INT_MIN},
     };
     for (const auto& c : cases) EXPECT_EQ(leadingInt(c.text), c.value) << '"' << c.text << '"';

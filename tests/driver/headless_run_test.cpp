@@ -5,10 +5,10 @@
 #include "engine/application.h"
 #include "engine/audio.h"
 #include "engine/backend.h"
+#include "engine/events.h"
 #include "engine/label.h"
 #include "engine/scene.h"
 #include "engine/scene_runner.h"
-#include "engine/events.h"
 #include "tests/engine/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +57,10 @@ TEST(HeadlessRun, RunsAScriptAgainstALaunchedApplication) {
     ASSERT_TRUE(engine::startEngine(app, driver::engineOptions(*options)));
     EXPECT_EQ(engine::SceneRunner::instance().visibleSize(), (engine::Size{480, 950}));
 
-    std::istringstream script(
-        "print scene\nprint events\nprint texts\nwait 0.5\nprint texts\nprint store\n");
+    std::istringstream script("print scene\nprint events\nprint texts\nwait 0.5\nprint texts\nprint store\n");
     std::ostringstream out;
     int code = driver::runScript(script, out);
     engine::stopEngine();
     EXPECT_EQ(code, driver::kScriptSucceeded);
-    EXPECT_EQ(out.str(),
-              "scene Greeting\neffect sound/click.mp3\ntext 240 500 hello\ntext 240 500 later\n");
+    EXPECT_EQ(out.str(), "scene Greeting\neffect sound/click.mp3\ntext 240 500 hello\ntext 240 500 later\n");
 }

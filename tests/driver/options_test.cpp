@@ -16,8 +16,8 @@ std::optional<driver::Options> parse(std::vector<const char*> args, std::string&
 
 TEST(Options, ReadsEveryOption) {
     std::string error;
-    auto o = parse({"--headless", "--script", "-", "--server=http://127.0.0.1:9/", "--problems", "p.json",
-                    "--store", "s.db", "--seed", "42", "--scale=0.5", "--assets", "assets"},
+    auto o = parse({"--headless", "--script", "-", "--server=http://127.0.0.1:9/", "--problems", "p.json", "--store",
+                    "s.db", "--seed", "42", "--scale=0.5", "--assets", "assets"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);

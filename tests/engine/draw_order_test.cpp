@@ -1,8 +1,8 @@
 // Drawing order: global order first, then scene-graph order with negative local orders before
 // the parent, ties by insertion; clipping nodes draw their subtree as one group; hidden subtrees
 // are left out of drawing but keep their place for touch priority.
-#include "engine/clipping_node.h"
 #include "engine/draw_order.h"
+#include "engine/clipping_node.h"
 #include "engine/node.h"
 
 #include <gtest/gtest.h>

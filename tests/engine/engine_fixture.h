@@ -79,9 +79,7 @@ inline std::string fixtureImage(int width, int height) {
     auto dir = std::filesystem::temp_directory_path() / ("pellando-engine-tests-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto path = dir / ("image_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
-    if (!std::filesystem::exists(path)) {
-        EXPECT_TRUE(fixture::writePng(path.string(), width, height));
-    }
+    if (!std::filesystem::exists(path)) { EXPECT_TRUE(fixture::writePng(path.string(), width, height)); }
     return path.string();
 }
 

@@ -140,8 +140,8 @@ TEST(Menu, DerivedMenuDecidesHowATouchEnds) {
         Vec2 end;
         int presses;
     } cases[] = {
-        {{270, 400}, 1},     // 30 points away on x: still a tap
-        {{265, 425}, 1},     // 25 on each axis: per axis, not by distance
+        {{270, 400}, 1},  // 30 points away on x: still a tap
+        {{265, 425}, 1},  // 25 on each axis: per axis, not by distance
         {{240, 430.5f}, 0},  // beyond 30 on y
         {{209.5f, 400}, 0},  // beyond 30 on x
     };

@@ -91,7 +91,7 @@ TEST(Node, RefusesAddsThatWouldBreakTheTree) {
     auto* b = new Node;
     root.addChild(a);
     a->addChild(b);
-    b->addChild(a);    // a cycle
+    b->addChild(a);  // a cycle
     root.addChild(b);  // already has a parent
     root.addChild(nullptr);
     EXPECT_EQ(a->getParent(), &root);

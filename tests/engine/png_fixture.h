@@ -38,7 +38,8 @@ inline void chunk(std::vector<std::uint8_t>& out, const char* type, const std::v
 }
 
 // A width x height RGBA picture of one colour at `path`; true when written.
-inline bool writePng(const std::string& path, int width, int height, std::array<std::uint8_t, 4> rgba = {200, 100, 50, 255}) {
+inline bool writePng(const std::string& path, int width, int height,
+                     std::array<std::uint8_t, 4> rgba = {200, 100, 50, 255}) {
     std::vector<std::uint8_t> raw;
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);  // no filter

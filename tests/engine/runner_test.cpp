@@ -130,6 +130,7 @@ TEST(SceneRunner, MessageBoxTakesTouchesQueuesAndRecordsItsEvent) {
     EXPECT_EQ(touches, 0);
     enginetest::tap({20, 20});
     EXPECT_EQ(touches, 1);
-    EXPECT_EQ(events().take(), (std::vector<std::string>{"message Alert|NO WAY BLACK!", "message alert|last question"}));
+    EXPECT_EQ(events().take(),
+              (std::vector<std::string>{"message Alert|NO WAY BLACK!", "message alert|last question"}));
     events().setRecording(false);
 }

@@ -109,7 +109,7 @@ TEST(Touch, NodeListenersHearOnlyWhileTheirNodeIsInTheSceneAndDieWithIt) {
     send(TouchPhase::Began);
     owner->removeFromParent();
     send(TouchPhase::Ended);  // the owner left: its claim is not served
-    enginetest::frames(1);     // the owner is destroyed
+    enginetest::frames(1);  // the owner is destroyed
     EXPECT_EQ(listener.use_count(), 1);
     EXPECT_EQ(r.journal, "owned.began ");
 }

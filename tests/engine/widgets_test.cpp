@@ -26,7 +26,8 @@ struct RecordingPainter : Painter {
         return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
     }
     void image(const Image&, const Affine& world, Size size, Color4 tint) override {
-        calls += "image " + std::to_string(int(world.tx)) + " " + std::to_string(int(size.width)) + " " + color(tint) + "\n";
+        calls +=
+            "image " + std::to_string(int(world.tx)) + " " + std::to_string(int(size.width)) + " " + color(tint) + "\n";
     }
     void text(const std::string&, float, const std::string& text, Color4 c, const Affine&, Size) override {
         calls += "text " + text + " " + color(c) + "\n";

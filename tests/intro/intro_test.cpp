@@ -1,8 +1,8 @@
 // The loading scene: the loading bar's arithmetic and its two labels, the pictures, and the
 // hand-over to the list scene whichever response comes first. The responses are handed to the
 // scene's handlers directly; its own requests go to a port where nothing answers.
-#include "app/data_singleton.h"
 #include "catalogue/intro.h"
+#include "app/data_singleton.h"
 #include "catalogue/server_address.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
@@ -58,8 +58,10 @@ protected:
         intro = Intro::createScene();
         ASSERT_TRUE(intro);
         auto& runner = engine::SceneRunner::instance();
-        if (runner.runningScene()) runner.replaceScene(intro);
-        else runner.runWithScene(intro);
+        if (runner.runningScene())
+            runner.replaceScene(intro);
+        else
+            runner.runWithScene(intro);
         advance(1.0f / 60);
         engine::events().take();
     }
@@ -97,7 +99,8 @@ struct BarCase {
 
 TEST_F(IntroTest, TheBarAdvancesSeventyProblemsEveryTenthOfASecond) {
     const BarCase cases[] = {
-        {"1000", {0.07f, 0.14f, 0.21f, 0.28f, 0.35f, 0.42f, 0.49f, 0.56f, 0.63f, 0.70f, 0.77f, 0.84f, 0.91f, 0.98f, 1.0f}},
+        {"1000",
+         {0.07f, 0.14f, 0.21f, 0.28f, 0.35f, 0.42f, 0.49f, 0.56f, 0.63f, 0.70f, 0.77f, 0.84f, 0.91f, 0.98f, 1.0f}},
         {"100", {0.7f, 1.4f, 1.0f}},
         {"no digits", {1.0f, 1.0f}},
     };
@@ -105,8 +108,10 @@ TEST_F(IntroTest, TheBarAdvancesSeventyProblemsEveryTenthOfASecond) {
         SetUp();
         intro->httpRequest_getqsu_callback(nullptr, answered(c.body));
         const std::vector<float> scales = steps(static_cast<int>(c.scales.size()));
-        for (std::size_t i = 0; i < scales.size(); ++i) EXPECT_NEAR(scales[i], c.scales[i], 1e-4) << c.body << " step " << i;
-        EXPECT_EQ(labels(*intro), (std::vector<std::string>{c.body + std::string(kCountingSuffix), kPlacing})) << c.body;
+        for (std::size_t i = 0; i < scales.size(); ++i)
+            EXPECT_NEAR(scales[i], c.scales[i], 1e-4) << c.body << " step " << i;
+        EXPECT_EQ(labels(*intro), (std::vector<std::string>{c.body + std::string(kCountingSuffix), kPlacing}))
+            << c.body;
         // The timer has stopped: nothing changes and no second "placing" label appears.
         steps(3);
         EXPECT_FLOAT_EQ(intro->bar_fill->getScaleX(), 1.0f);

@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "problem.h"
+#include "tools/problems/problem.h"
 
 namespace problems_test {
 
 inline std::vector<problems::SetupStone> diagram(std::initializer_list<const char*> rows) {
-  std::vector<problems::SetupStone> stones;
-  int row = 0;
-  for (const char* line : rows) {
-    for (int col = 0; line[col]; ++col) {
-      if (line[col] == 'X') stones.push_back({{row, col}, problems::Colour::Black});
-      if (line[col] == 'O') stones.push_back({{row, col}, problems::Colour::White});
+    std::vector<problems::SetupStone> stones;
+    int row = 0;
+    for (const char* line : rows) {
+        for (int col = 0; line[col]; ++col) {
+            if (line[col] == 'X') stones.push_back({{row, col}, problems::Colour::Black});
+            if (line[col] == 'O') stones.push_back({{row, col}, problems::Colour::White});
+        }
+        ++row;
     }
-    ++row;
-  }
-  return stones;
+    return stones;
 }
 
 inline problems::Move black(int row, int col) { return {{row, col}, problems::Colour::Black}; }
@@ -29,10 +29,10 @@ inline problems::Move white(int row, int col) { return {{row, col}, problems::Co
 
 // A line replayed on a position and the fault it must give (none: it replays cleanly).
 struct LineCase {
-  const char* name;
-  std::vector<problems::SetupStone> setup;
-  std::vector<problems::Move> moves;
-  std::optional<std::string> fault;
+    const char* name;
+    std::vector<problems::SetupStone> setup;
+    std::vector<problems::Move> moves;
+    std::optional<std::string> fault;
 };
 
 }  // namespace problems_test

@@ -3,10 +3,10 @@
 
 #include <SDL_image.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace render_test {
 
@@ -38,11 +38,11 @@ std::string writeWav(const std::string& name, double seconds) {
     put(f, 36 + samples * 2, 4);
     std::fputs("WAVEfmt ", f);
     put(f, 16, 4);
-    put(f, 1, 2);         // PCM
-    put(f, 1, 2);         // mono
+    put(f, 1, 2);  // PCM
+    put(f, 1, 2);  // mono
     put(f, rate, 4);
     put(f, rate * 2, 4);  // bytes a second
-    put(f, 2, 2);         // bytes a frame
+    put(f, 2, 2);  // bytes a frame
     put(f, 16, 2);
     std::fputs("data", f);
     put(f, samples * 2, 4);

@@ -11,8 +11,7 @@ namespace render_test {
 
 // A w x h PNG in the test's temporary folder: `outside` everywhere, `inside` in the rectangle
 // (x, y, rw, rh) counted in pixels from the top left. Returns its absolute path.
-std::string writePng(const std::string& name, int w, int h, std::uint32_t outside, std::uint32_t inside,
-                     SDL_Rect rect);
+std::string writePng(const std::string& name, int w, int h, std::uint32_t outside, std::uint32_t inside, SDL_Rect rect);
 
 // A mono 16-bit 22050 Hz WAV of `seconds` of a quiet tone in the test's temporary folder.
 std::string writeWav(const std::string& name, double seconds);

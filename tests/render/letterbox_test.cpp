@@ -10,10 +10,8 @@ TEST(Letterbox, FitsTheDesignAreaUniformlyAndCentresIt) {
         int w, h;
         float scale, offsetX, offsetY;
     } cases[] = {
-        {480, 950, 1, 0, 0},
-        {960, 1900, 2, 0, 0},
-        {1000, 950, 1, 260, 0},   // wide window: bars left and right
-        {480, 1950, 1, 0, 500},   // tall window: bars above and below
+        {480, 950, 1, 0, 0},         {960, 1900, 2, 0, 0}, {1000, 950, 1, 260, 0},  // wide window: bars left and right
+        {480, 1950, 1, 0, 500},  // tall window: bars above and below
         {240, 950, 0.5f, 0, 237.5f},
     };
     for (const Case& c : cases) {

@@ -37,13 +37,15 @@ TEST(MixerAudio, PlaysOnTheDeviceAndRecordsWhatTheHeadlessPlayerRecords) {
         a.resumeMusic();
         a.playEffect("sound/none.mp3");
     };
-    std::vector<std::string> played = soundEvents([&](engine::Audio& a) {
-        calls(a);
-        EXPECT_GE(Mix_Playing(-1), 1);
-        EXPECT_EQ(Mix_PlayingMusic(), 1);
-        EXPECT_EQ(Mix_PausedMusic(), 0);
-        EXPECT_EQ(Mix_VolumeMusic(-1), 26);  // 0.2 of 128
-    }, *mixer);
+    std::vector<std::string> played = soundEvents(
+        [&](engine::Audio& a) {
+            calls(a);
+            EXPECT_GE(Mix_Playing(-1), 1);
+            EXPECT_EQ(Mix_PlayingMusic(), 1);
+            EXPECT_EQ(Mix_PausedMusic(), 0);
+            EXPECT_EQ(Mix_VolumeMusic(-1), 26);  // 0.2 of 128
+        },
+        *mixer);
     auto recorder = engine::makeRecordingAudio();
     EXPECT_EQ(played, soundEvents(calls, *recorder));
     EXPECT_NE(std::find(played.begin(), played.end(), "music volume 0.2"), played.end());

@@ -35,9 +35,9 @@ TEST_F(Painter, ImageLandsFlippedIntoOutputRowsAndScales) {
     ASSERT_TRUE(image);
     // Design (20, 10) bottom left, twice the size: output x 20..40, rows 50..70.
     canvas->painter().image(*image, at(20, 10, 2), image->size(), {255, 255, 255, 255});
-    EXPECT_EQ(at_(22, 52), argb(255, 0, 255, 0));   // the top-left quarter stays at the top left
+    EXPECT_EQ(at_(22, 52), argb(255, 0, 255, 0));  // the top-left quarter stays at the top left
     EXPECT_EQ(at_(38, 68), argb(255, 255, 0, 0));
-    EXPECT_EQ(at_(19, 60), argb(255, 0, 0, 0));     // outside: the cleared background
+    EXPECT_EQ(at_(19, 60), argb(255, 0, 0, 0));  // outside: the cleared background
     EXPECT_EQ(at_(30, 49), argb(255, 0, 0, 0));
     EXPECT_EQ(at_(30, 71), argb(255, 0, 0, 0));
 }
@@ -72,9 +72,9 @@ TEST(PainterLetterbox, DrawingOutsideTheDesignAreaStaysOutOfTheBars) {
     // A slide's scene half out on the left, covering the whole height.
     canvas->painter().rect(at(-400, 0), {800, 950}, {255, 255, 255, 255});
     canvas->painter().endFrame();
-    EXPECT_EQ(pixel(canvas->surface(), 10, 50), argb(255, 0, 0, 0));    // left bar
+    EXPECT_EQ(pixel(canvas->surface(), 10, 50), argb(255, 0, 0, 0));  // left bar
     EXPECT_EQ(pixel(canvas->surface(), 80, 50), argb(255, 255, 255, 255));
-    EXPECT_EQ(pixel(canvas->surface(), 190, 50), argb(255, 0, 0, 0));   // right bar
+    EXPECT_EQ(pixel(canvas->surface(), 190, 50), argb(255, 0, 0, 0));  // right bar
 }
 
 TEST_F(Painter, KoreanTextRendersGlyphPixels) {

@@ -1,7 +1,7 @@
 // Loading images and fonts: decoded once and shared, missing files logged once by name, Korean
 // text measured with the game's fonts.
-#include "engine/events.h"
 #include "engine/resources.h"
+#include "engine/events.h"
 #include "tests/render/fixtures.h"
 
 #include <gtest/gtest.h>

@@ -209,7 +209,7 @@ TEST_F(SceneDrawing, SlideShowsTheIncomingSceneBesideTheOutgoingOne) {
     show(sceneOf({0, 0, 255, 255}));
     runner.replaceScene(sceneOf({0, 255, 0, 255}), engine::Slide::FromRight, 0.5f);
     runner.frame(1.0f / 60);  // the change starts
-    runner.frame(0.25f);      // half-way
+    runner.frame(0.25f);  // half-way
     ASSERT_TRUE(runner.inTransition());
     auto shown = runner.shownScenes();
     ASSERT_EQ(shown.size(), 2u);

@@ -34,8 +34,8 @@ std::shared_ptr<engine::Scene> busyScene() {
     auto* layer = new engine::ColorLayer();
     layer->initWithColor({214, 170, 110, 255}, 480, 950);
     scene->addChild(layer);
-    std::string stone = render_test::writePng("stone.png", 70, 70, argb(0, 0, 0, 0), argb(255, 30, 30, 30),
-                                              {5, 5, 60, 60});
+    std::string stone =
+        render_test::writePng("stone.png", 70, 70, argb(0, 0, 0, 0), argb(255, 30, 30, 30), {5, 5, 60, 60});
     for (int i = 0; i < 8; ++i) {
         auto* s = engine::Sprite::create(stone);
         s->setScale(0.53f);
@@ -47,11 +47,11 @@ std::shared_ptr<engine::Scene> busyScene() {
     label->setTextColor({40, 20, 10, 255});
     label->setPosition(240, 700);
     scene->addChild(label);
-    auto* clip = engine::ClippingNode::create(engine::Sprite::create(
-        render_test::writePng("window_mask.png", 300, 300, argb(0, 0, 0, 0), argb(255, 255, 255, 255), {20, 20, 260, 260})));
+    auto* clip = engine::ClippingNode::create(engine::Sprite::create(render_test::writePng(
+        "window_mask.png", 300, 300, argb(0, 0, 0, 0), argb(255, 255, 255, 255), {20, 20, 260, 260})));
     clip->setAlphaThreshold(0);
-    clip->addChild(engine::Sprite::create(
-        render_test::writePng("board.png", 400, 400, argb(255, 230, 190, 120), argb(255, 20, 20, 20), {0, 195, 400, 10})));
+    clip->addChild(engine::Sprite::create(render_test::writePng("board.png", 400, 400, argb(255, 230, 190, 120),
+                                                                argb(255, 20, 20, 20), {0, 195, 400, 10})));
     clip->setPosition(240, 350);
     scene->addChild(clip);
     return scene;
@@ -126,7 +126,8 @@ TEST_F(Window, MatchesTheHeadlessScreenshotPixelForPixelWithinATolerance) {
         for (int x = 0; x < window->w; ++x) {
             std::uint32_t a = pixel(window, x, y), b = pixel(canvas->surface(), x, y);
             int worst = 0;
-            for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
             total += worst;
             far += worst > 24;
         }
@@ -146,9 +147,9 @@ TEST_F(Window, AWiderWindowLetterboxesThePictureAndMapsTheMouseThroughTheBars) {
     ASSERT_EQ(w, 960);
     SDL_Surface* frame = firstFrame();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(pixel(frame, 100, 400) & 0xffffffu, 0u);   // left bar
-    EXPECT_EQ(pixel(frame, 860, 400) & 0xffffffu, 0u);   // right bar
-    EXPECT_NE(pixel(frame, 480, 400) & 0xffffffu, 0u);   // the design area
+    EXPECT_EQ(pixel(frame, 100, 400) & 0xffffffu, 0u);  // left bar
+    EXPECT_EQ(pixel(frame, 860, 400) & 0xffffffu, 0u);  // right bar
+    EXPECT_NE(pixel(frame, 480, 400) & 0xffffffu, 0u);  // the design area
     SDL_FreeSurface(frame);
     engine::Vec2 p = view()->toDesign(240 + 100, 200);
     EXPECT_FLOAT_EQ(p.x, 100);
@@ -206,7 +207,10 @@ TEST_F(Window, LoopTurnsMouseKeysAndMinimisingIntoTouchesTypingAndBackground) {
     scene->addChild(field);
     std::vector<std::pair<char, engine::Vec2>> touches;
     auto listener = std::make_shared<engine::TouchListener>();
-    listener->onTouchBegan = [&](engine::Touch& t) { touches.push_back({'b', t.location}); return true; };
+    listener->onTouchBegan = [&](engine::Touch& t) {
+        touches.push_back({'b', t.location});
+        return true;
+    };
     listener->onTouchMoved = [&](engine::Touch& t) { touches.push_back({'m', t.location}); };
     listener->onTouchEnded = [&](engine::Touch& t) { touches.push_back({'e', t.location}); };
     scene->touchDispatch().addListener(listener, 1);

@@ -98,8 +98,8 @@ TEST(Http, AnswersBecomeResponsesWithTheBodyByteForByte) {
         bool succeeded;
     };
     const Case cases[] = {
-        {"/text", 200, "1234문제", true},       {"/binary", 200, binary, true}, {"/large", 200, large, true},
-        {"/empty", 204, "", true},              {"/missing", 404, "nope", false}, {"/broken", 500, "oops", false},
+        {"/text", 200, "1234문제", true},    {"/binary", 200, binary, true},   {"/large", 200, large, true},
+        {"/empty", 204, "", true},           {"/missing", 404, "nope", false}, {"/broken", 500, "oops", false},
         {"/moved", 302, "elsewhere", false},  // redirects are not followed
     };
     for (const Case& c : cases) serve(c.path, c.status, c.body);
@@ -113,8 +113,10 @@ TEST(Http, AnswersBecomeResponsesWithTheBodyByteForByte) {
         EXPECT_EQ(r->succeeded, c.succeeded);
         EXPECT_EQ(r->status, c.status);
         EXPECT_TRUE(bytes(r->body) == c.body) << "body of " << r->body.size() << " bytes differs";
-        if (c.succeeded) EXPECT_EQ(r->error, "");
-        else EXPECT_NE(r->error.find(std::to_string(c.status)), std::string::npos) << r->error;
+        if (c.succeeded)
+            EXPECT_EQ(r->error, "");
+        else
+            EXPECT_NE(r->error.find(std::to_string(c.status)), std::string::npos) << r->error;
     }
     EXPECT_EQ(client.inFlight(), 0);
 }
@@ -190,7 +192,8 @@ TEST(Http, CompletionRunsOnlyWhenTheMainThreadAsksAndHoldsItsTargetTillThen) {
 TEST(Http, AStalledRequestDoesNotHoldUpAnother) {
     RawSocket stalled(true);
     LocalServer local;
-    local.server.Get("/set", [](const httplib::Request&, httplib::Response& r) { r.set_content("{}", "application/json"); });
+    local.server.Get("/set",
+                     [](const httplib::Request&, httplib::Response& r) { r.set_content("{}", "application/json"); });
     local.start();
     engine::HttpClient client;
     bool stalledDone = false;
@@ -209,7 +212,8 @@ TEST(Http, ClosingWithRequestsOutstandingDropsThemAndReleasesTheirTargets) {
     bool ran = false;
     {
         engine::HttpClient client;
-        client.get(stalled.url(), std::move(target), [&](engine::HttpClient*, const engine::HttpResponse&) { ran = true; });
+        client.get(stalled.url(), std::move(target),
+                   [&](engine::HttpClient*, const engine::HttpResponse&) { ran = true; });
         std::this_thread::sleep_for(50ms);  // let the worker start the transfer
     }
     EXPECT_FALSE(ran);

@@ -88,13 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Folder", [](const std::string& f) { fs::create_directory(f); }, "folder"},
         BadFile{"Damaged", makeDamagedStore, "damaged"},
         BadFile{"ForeignTables",
-                [](const std::string& f) { runSql(f, "CREATE TABLE scores(name, points); INSERT INTO scores VALUES('a', 1);"); },
-                "tables"},
-        BadFile{"NewerLayout",
                 [](const std::string& f) {
-                    runSql(f, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; PRAGMA user_version = 2;");
+                    runSql(f, "CREATE TABLE scores(name, points); INSERT INTO scores VALUES('a', 1);");
                 },
-                "tables"}),
+                "tables"},
+        BadFile{
+            "NewerLayout",
+            [](const std::string& f) {
+                runSql(f,
+                       "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; PRAGMA user_version = 2;");
+            },
+            "tables"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Permissions do not hold for root, so the opening is done by a child that gives up root first.
@@ -106,8 +110,9 @@ TEST(StoreFile, AFileWithoutPermissionIsLeftAloneToo) {
         fs::perms mode;
         const char* reason;
     };
-    for (const Case& c : {Case{fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, "cannot be written"},
-                          Case{fs::perms::none, "unable to open"}}) {
+    for (const Case& c :
+         {Case{fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, "cannot be written"},
+          Case{fs::perms::none, "unable to open"}}) {
         SCOPED_TRACE(c.reason);
         const std::string file = folder.file(std::string("store-") + std::to_string(int(c.mode)) + ".sqlite");
         engine::openStore(file)->setInt("level", 1);

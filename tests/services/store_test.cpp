@@ -1,7 +1,7 @@
 // The store's values: what reads give back after which writes, the same for the file store and
 // the memory store, and what survives closing, reopening and a killed writer.
-#include "engine/events.h"
 #include "engine/store.h"
+#include "engine/events.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -104,9 +104,7 @@ TEST_P(StoreValues, HostileKeysAndValuesComeBackExactly) {
         store_->setString(text, text);
         store_->setString("value", text);
     }
-    for (const std::string& text : texts) {
-        EXPECT_EQ(store_->getString(text), text);
-    }
+    for (const std::string& text : texts) { EXPECT_EQ(store_->getString(text), text); }
     EXPECT_EQ(store_->getString("value"), texts[std::size(texts) - 1]);
     EXPECT_EQ(store_->entries().size(), std::size(texts) + 1);
 }
@@ -156,8 +154,7 @@ TEST(StoreFile, KeepsEveryReturnedWriteWhenTheWriterIsKilled) {
     }
     close(acks[1]);
     int last = -1;
-    while (last < 50 && read(acks[0], &last, sizeof last) == sizeof last) {
-    }
+    while (last < 50 && read(acks[0], &last, sizeof last) == sizeof last) {}
     kill(child, SIGKILL);
     for (int more; read(acks[0], &more, sizeof more) == sizeof more;) last = more;
     close(acks[0]);

@@ -1,7 +1,7 @@
 // The URL opener: which links are handed on, and that the opener program gets the link as its
 // one argument with no shell in between.
-#include "engine/events.h"
 #include "engine/url_opener.h"
+#include "engine/events.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -71,7 +71,8 @@ TEST_F(Attempt, RightAnswerCountsWhenThePanelHasPassed) {
     SinceStone t;
     play(*s, 3, 2);
     t.to(0.74f);
-    EXPECT_THAT(events(), ElementsAre("effect sound/chaksu_sound.mp3", "log right answer!!", "effect sound/success.mp3"));
+    EXPECT_THAT(events(),
+                ElementsAre("effect sound/chaksu_sound.mp3", "log right answer!!", "effect sound/success.mp3"));
     EXPECT_EQ(s->attempt_over, 1);
     EXPECT_TRUE(s->touchDispatch().isEnabled());
     t.to(0.88f);
@@ -169,7 +170,8 @@ TEST_F(Attempt, MoveOutsideEveryLineIsTakenBackWhenTheRetryPanelHasPassed) {
     SinceStone t;
     play(*s, 4, 4);
     t.to(0.74f);
-    EXPECT_THAT(events(), ElementsAre("effect sound/chaksu_sound.mp3", "log Fail! find other way", "effect sound/buzzer_1.mp3"));
+    EXPECT_THAT(events(),
+                ElementsAre("effect sound/chaksu_sound.mp3", "log Fail! find other way", "effect sound/buzzer_1.mp3"));
     t.to(0.94f);
     EXPECT_EQ(panels(*s), "retry");
     EXPECT_EQ(s->retry_panel->getPosition().x, 240);

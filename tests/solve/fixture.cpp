@@ -149,14 +149,19 @@ std::vector<std::string> board(const Solve& s, int rows, int columns) {
 
 std::vector<std::string> marks(const Solve& s, int rows, int columns) {
     return lines(s, rows, columns,
-                 {{&s.pyosik_a_grid, 'A'}, {&s.pyosik_b_grid, 'B'}, {&s.pyosik_c_grid, 'C'}, {&s.pyosik_d_grid, 'D'},
+                 {{&s.pyosik_a_grid, 'A'},
+                  {&s.pyosik_b_grid, 'B'},
+                  {&s.pyosik_c_grid, 'C'},
+                  {&s.pyosik_d_grid, 'D'},
                   {&s.pyosik_e_grid, 'E'}});
 }
 
 std::string panels(const Solve& s) {
-    const std::pair<const char*, const engine::Sprite*> all[] = {
-        {"success", s.success_panel}, {"half", s.half_panel}, {"fail", s.fail_panel},
-        {"retry", s.retry_panel},     {"msg", s.msg_panel}};
+    const std::pair<const char*, const engine::Sprite*> all[] = {{"success", s.success_panel},
+                                                                 {"half", s.half_panel},
+                                                                 {"fail", s.fail_panel},
+                                                                 {"retry", s.retry_panel},
+                                                                 {"msg", s.msg_panel}};
     std::vector<std::string> names;
     for (const auto& [name, sprite] : all)
         if (sprite->isVisible()) names.push_back(name);

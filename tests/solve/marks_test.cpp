@@ -17,7 +17,8 @@ std::string scan_text(const std::string& set, int number, std::optional<BoardPoi
     const MarkScan scan = scan_mark_set(set, number, point);
     std::string out;
     for (const AnswerMark& m : scan.marks)
-        out += static_cast<char>('A' + m.letter) + std::to_string(m.point.row) + "-" + std::to_string(m.point.column) + " ";
+        out += static_cast<char>('A' + m.letter) + std::to_string(m.point.row) + "-" + std::to_string(m.point.column) +
+               " ";
     return out + "|" + scan.message;
 }
 
@@ -31,12 +32,12 @@ TEST(MarkSet, EntriesApplyToTheirMoveAndTheLastMessageWins) {
     } cases[] = {
         {"2_3_x_a;4_5;3;Look here@then here", 3, at45, "A2-3 |Look here@then here"},
         {"2_3_x_a;4_5;3;msg,2_4_x_b;4_5;3;Look at A and B", 3, at45, "A2-3 B2-4 |Look at A and B"},
-        {"2_3_x_a;4_6;3;msg", 3, at45, "|"},                    // another point at the end of an attempt
-        {"2_3_x_a;4_6;3;msg", 3, std::nullopt, "A2-3 |"},       // ... but used while stepping
+        {"2_3_x_a;4_6;3;msg", 3, at45, "|"},  // another point at the end of an attempt
+        {"2_3_x_a;4_6;3;msg", 3, std::nullopt, "A2-3 |"},  // ... but used while stepping
         {"2_3_x_a;4_5;2;Not this move", 3, at45, "|Not this move"},  // messages count whether or not they apply
-        {"2_3_x_f;4_5;3;msg", 3, at45, "|"},                    // no such mark
-        {",,2_3_x_c;4_5;3;msg,", 3, at45, "C2-3 |"},            // empty entries
-        {"2_3_x_a;4_5;x;msg", 0, at45, "A2-3 |"},               // a number that is not decimal reads 0
+        {"2_3_x_f;4_5;3;msg", 3, at45, "|"},  // no such mark
+        {",,2_3_x_c;4_5;3;msg,", 3, at45, "C2-3 |"},  // empty entries
+        {"2_3_x_a;4_5;x;msg", 0, at45, "A2-3 |"},  // a number that is not decimal reads 0
         // Entries of the wrong shape are skipped, message and all.
         {"2_3_x_a;4_5;3", 3, at45, "|"},
         {"2_3_a;4_5;3;Short mark", 3, at45, "|"},

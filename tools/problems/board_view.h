@@ -10,9 +10,9 @@
 namespace problems {
 
 struct Point {
-  int row = 0;
-  int col = 0;
-  friend auto operator<=>(const Point&, const Point&) = default;
+    int row = 0;
+    int col = 0;
+    friend auto operator<=>(const Point&, const Point&) = default;
 };
 
 inline bool onBoard(Point p) { return p.row >= 0 && p.row < 19 && p.col >= 0 && p.col < 19; }
@@ -25,9 +25,9 @@ inline constexpr Corner kCorners[] = {Corner::LT, Corner::RT, Corner::LB, Corner
 inline constexpr Size kSizes[] = {Size::L, Size::M, Size::S, Size::X};
 
 struct BoardView {
-  Corner corner = Corner::LT;
-  Size size = Size::X;
-  friend bool operator==(const BoardView&, const BoardView&) = default;
+    Corner corner = Corner::LT;
+    Size size = Size::X;
+    friend bool operator==(const BoardView&, const BoardView&) = default;
 };
 
 std::string_view cornerName(Corner corner);
@@ -38,14 +38,14 @@ std::optional<Size> parseSize(std::string_view text);
 
 // Rows and columns (both ends included) that the corner's board window records.
 struct Window {
-  int row0, row1, col0, col1;
+    int row0, row1, col0, col1;
 };
 Window boardWindow(Corner corner);
 bool inWindow(Corner corner, Point p);
 
 // Screen position of a point's centre in design coordinates (origin bottom left).
 struct ScreenPos {
-  double x, y;
+    double x, y;
 };
 ScreenPos screenPosition(BoardView view, Point p);
 

@@ -2,48 +2,51 @@
 #include <fstream>
 #include <sstream>
 
-#include "checker.h"
-#include "commands.h"
-#include "document.h"
-#include "oracle.h"
+#include "tools/problems/checker.h"
+#include "tools/problems/commands.h"
+#include "tools/problems/document.h"
+#include "tools/problems/oracle.h"
 
 namespace problems {
 namespace {
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace
 
 int checkCommand(const CheckOptions& options, std::ostream& out) {
-  std::optional<std::string> bytes = readFile(options.document);
-  if (!bytes) {
-    out << options.document.string() << ": cannot be read\n";
-    return 1;
-  }
-  std::vector<std::string> faults = checkDocument(*bytes);
-  ReadDocument doc = readDocument(*bytes);
-  if (options.oracle) {
-    std::filesystem::path sidePath = oraclePath(options.document);
-    std::optional<std::string> side = readFile(sidePath);
-    std::string error;
-    std::optional<OracleInfos> infos = side ? readOracleFile(*side, error) : std::nullopt;
-    std::unique_ptr<GtpEngine> engine;
-    if (!side) faults.push_back("oracle: " + sidePath.string() + " cannot be read");
-    else if (!infos) faults.push_back("oracle: " + sidePath.string() + ": " + error);
-    else if (!(engine = GtpEngine::start(findGnugo(options.gnugo), error))) faults.push_back("oracle: " + error);
-    else
-      for (const std::string& f : oracleFaults(doc.records, *infos, *engine, out)) faults.push_back(f);
-  }
-  for (const std::string& f : faults) out << f << "\n";
-  out << "checked " << doc.records.size() << " problems" << (options.oracle ? " with the oracle" : "") << ": "
-      << faults.size() << (faults.size() == 1 ? " fault" : " faults") << "\n";
-  return faults.empty() ? 0 : 1;
+    std::optional<std::string> bytes = readFile(options.document);
+    if (!bytes) {
+        out << options.document.string() << ": cannot be read\n";
+        return 1;
+    }
+    std::vector<std::string> faults = checkDocument(*bytes);
+    ReadDocument doc = readDocument(*bytes);
+    if (options.oracle) {
+        std::filesystem::path sidePath = oraclePath(options.document);
+        std::optional<std::string> side = readFile(sidePath);
+        std::string error;
+        std::optional<OracleInfos> infos = side ? readOracleFile(*side, error) : std::nullopt;
+        std::unique_ptr<GtpEngine> engine;
+        if (!side)
+            faults.push_back("oracle: " + sidePath.string() + " cannot be read");
+        else if (!infos)
+            faults.push_back("oracle: " + sidePath.string() + ": " + error);
+        else if (!(engine = GtpEngine::start(findGnugo(options.gnugo), error)))
+            faults.push_back("oracle: " + error);
+        else
+            for (const std::string& f : oracleFaults(doc.records, *infos, *engine, out)) faults.push_back(f);
+    }
+    for (const std::string& f : faults) out << f << "\n";
+    out << "checked " << doc.records.size() << " problems" << (options.oracle ? " with the oracle" : "") << ": "
+        << faults.size() << (faults.size() == 1 ? " fault" : " faults") << "\n";
+    return faults.empty() ? 0 : 1;
 }
 
 }  // namespace problems

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "record.h"
+#include "tools/problems/record.h"
 
 namespace problems {
 

@@ -9,16 +9,16 @@
 namespace problems {
 
 struct BuildOptions {
-  std::filesystem::path sources;
-  std::filesystem::path output;
-  bool strict = false;  // a left-out problem makes the exit code non-zero
+    std::filesystem::path sources;
+    std::filesystem::path output;
+    bool strict = false;  // a left-out problem makes the exit code non-zero
 };
 int buildCommand(const BuildOptions& options, std::ostream& out);
 
 struct CheckOptions {
-  std::filesystem::path document;
-  bool oracle = false;
-  std::string gnugo;  // the GNU Go program; empty: looked up on PATH and in /usr/games
+    std::filesystem::path document;
+    bool oracle = false;
+    std::string gnugo;  // the GNU Go program; empty: looked up on PATH and in /usr/games
 };
 int checkCommand(const CheckOptions& options, std::ostream& out);
 

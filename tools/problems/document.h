@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "record.h"
+#include "tools/problems/record.h"
 
 namespace problems {
 
@@ -16,8 +16,8 @@ namespace problems {
 std::string writeDocument(const std::vector<ProblemRecord>& records);
 
 struct ReadDocument {
-  std::vector<ProblemRecord> records;
-  std::vector<std::string> faults;  // structural: not JSON, a member missing, arrays of other lengths
+    std::vector<ProblemRecord> records;
+    std::vector<std::string> faults;  // structural: not JSON, a member missing, arrays of other lengths
 };
 ReadDocument readDocument(std::string_view bytes);
 

@@ -2,51 +2,56 @@
 #include <iostream>
 #include <string_view>
 
-#include "commands.h"
 #include "engine/backend.h"
+#include "tools/problems/commands.h"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: pellando-problems build SRC_DIR OUT.json [--strict]\n"
-               "       pellando-problems check DOC.json [--oracle gnugo] [--gnugo PROGRAM]\n";
-  return 2;
+    std::cerr << "usage: pellando-problems build SRC_DIR OUT.json [--strict]\n"
+                 "       pellando-problems check DOC.json [--oracle gnugo] [--gnugo PROGRAM]\n";
+    return 2;
 }
 
 int run(int argc, char** argv) {
-  using namespace problems;
-  if (argc < 3) return usage();
-  std::string_view command = argv[1];
-  if (command == "build") {
-    BuildOptions options;
-    if (argc < 4) return usage();
-    options.sources = argv[2];
-    options.output = argv[3];
-    for (int i = 4; i < argc; ++i) {
-      if (std::string_view(argv[i]) == "--strict") options.strict = true;
-      else return usage();
+    using namespace problems;
+    if (argc < 3) return usage();
+    std::string_view command = argv[1];
+    if (command == "build") {
+        BuildOptions options;
+        if (argc < 4) return usage();
+        options.sources = argv[2];
+        options.output = argv[3];
+        for (int i = 4; i < argc; ++i) {
+            if (std::string_view(argv[i]) == "--strict")
+                options.strict = true;
+            else
+                return usage();
+        }
+        return buildCommand(options, std::cout);
     }
-    return buildCommand(options, std::cout);
-  }
-  if (command == "check") {
-    CheckOptions options;
-    options.document = argv[2];
-    for (int i = 3; i < argc; ++i) {
-      std::string_view arg = argv[i];
-      if (arg == "--oracle" && i + 1 < argc && std::string_view(argv[i + 1]) == "gnugo") options.oracle = true, ++i;
-      else if (arg == "--gnugo" && i + 1 < argc) options.gnugo = argv[++i];
-      else return usage();
+    if (command == "check") {
+        CheckOptions options;
+        options.document = argv[2];
+        for (int i = 3; i < argc; ++i) {
+            std::string_view arg = argv[i];
+            if (arg == "--oracle" && i + 1 < argc && std::string_view(argv[i + 1]) == "gnugo")
+                options.oracle = true, ++i;
+            else if (arg == "--gnugo" && i + 1 < argc)
+                options.gnugo = argv[++i];
+            else
+                return usage();
+        }
+        return checkCommand(options, std::cout);
     }
-    return checkCommand(options, std::cout);
-  }
-  return usage();
+    return usage();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int code = run(argc, argv);
-  // The checker replays lines on the game's engine; closing it lets go of its fonts and libraries.
-  engine::stopEngine();
-  return code;
+    const int code = run(argc, argv);
+    // The checker replays lines on the game's engine; closing it lets go of its fonts and libraries.
+    engine::stopEngine();
+    return code;
 }

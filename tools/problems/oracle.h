@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "gtp_engine.h"
-#include "oracle_file.h"
-#include "record.h"
+#include "tools/problems/gtp_engine.h"
+#include "tools/problems/oracle_file.h"
+#include "tools/problems/record.h"
 
 namespace problems {
 

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "board_view.h"
+#include "tools/problems/board_view.h"
 
 namespace problems {
 
 struct OracleInfo {
-  std::optional<Point> target;  // in document coordinates (after any flip)
-  std::string skipReason;       // not empty: the oracle skips the problem
+    std::optional<Point> target;  // in document coordinates (after any flip)
+    std::string skipReason;  // not empty: the oracle skips the problem
 };
 
 using OracleInfos = std::map<int, OracleInfo>;  // by QuestionIdx

@@ -8,20 +8,33 @@
 #include <string_view>
 #include <vector>
 
-#include "problem.h"
+#include "tools/problems/problem.h"
 
 namespace problems {
 
 enum Field {
-  QuestionIdx, QuestionData, PyosikData, QuestionOrd, QuestionOrdResult, Subject, Content, Vod,
-  Location, AppBadukpanSize, Level, AnswerData, JungdapYN, JungdapShowYN, AnswerPyosikData,
-  kFieldCount
+    QuestionIdx,
+    QuestionData,
+    PyosikData,
+    QuestionOrd,
+    QuestionOrdResult,
+    Subject,
+    Content,
+    Vod,
+    Location,
+    AppBadukpanSize,
+    Level,
+    AnswerData,
+    JungdapYN,
+    JungdapShowYN,
+    AnswerPyosikData,
+    kFieldCount
 };
 
 inline constexpr std::array<std::string_view, kFieldCount> kFieldKeys = {
-    "QuestionIdx", "QuestionData", "PyosikData", "QuestionOrd", "QuestionOrdResult",
-    "Subject", "Content", "Vod", "Location", "AppBadukpanSize", "Level", "AnswerData",
-    "JungdapYN", "JungdapShowYN", "AnswerPyosikData"};
+    "QuestionIdx", "QuestionData", "PyosikData", "QuestionOrd",   "QuestionOrdResult",
+    "Subject",     "Content",      "Vod",        "Location",      "AppBadukpanSize",
+    "Level",       "AnswerData",   "JungdapYN",  "JungdapShowYN", "AnswerPyosikData"};
 
 // Fields the document writes as JSON numbers; all others are JSON strings.
 inline bool isNumberField(int field) { return field == QuestionIdx || field == Level; }
@@ -33,8 +46,8 @@ ProblemRecord encode(const Problem& problem);
 // Reads the field texts back; every malformed field adds one fault and `problem` is then
 // only partly filled.
 struct Decoded {
-  Problem problem;
-  std::vector<std::string> faults;
+    Problem problem;
+    std::vector<std::string> faults;
 };
 Decoded decode(const ProblemRecord& record);
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "go_rules.h"
-#include "problem.h"
+#include "tools/problems/go_rules.h"
+#include "tools/problems/problem.h"
 
 namespace problems {
 

@@ -11,15 +11,15 @@
 namespace sgf {
 
 struct Property {
-  std::string id;                   // upper-case letters only (lower case of old formats dropped)
-  std::vector<std::string> values;  // raw, as between the brackets, escapes still in place
+    std::string id;  // upper-case letters only (lower case of old formats dropped)
+    std::vector<std::string> values;  // raw, as between the brackets, escapes still in place
 };
 
 struct Node {
-  std::vector<Property> properties;
-  std::vector<Node> children;  // the next node of a sequence, or the first nodes of variations
+    std::vector<Property> properties;
+    std::vector<Node> children;  // the next node of a sequence, or the first nodes of variations
 
-  const Property* find(std::string_view id) const;
+    const Property* find(std::string_view id) const;
 };
 
 // Parses a collection holding exactly one game tree; on failure returns nothing and says why
@@ -34,7 +34,7 @@ std::string simpleText(std::string_view raw);
 std::optional<std::pair<std::string, std::string>> compose(std::string_view raw);
 
 struct Coord {
-  int col, row;
+    int col, row;
 };
 // A point value "ca" (column, row; 'a' = 0); nothing when the value is not two letters.
 std::optional<Coord> point(std::string_view raw);

@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "oracle_file.h"
-#include "problem.h"
+#include "tools/problems/oracle_file.h"
+#include "tools/problems/problem.h"
 
 namespace problems {
 
 struct SourceProblem {
-  Problem problem;
-  OracleInfo oracle;
-  std::string note;  // what the builder changed, e.g. a flip; empty when nothing
+    Problem problem;
+    OracleInfo oracle;
+    std::string note;  // what the builder changed, e.g. a flip; empty when nothing
 };
 
 // The problem of an SGF text; nothing when it cannot become a problem that passes the check,
