@@ -65,7 +65,7 @@ int Solve::com_move() {
         if (!line_follows_attempt(*this, tokens) || tokens.size() <= k + 1) continue;
         // A reply that names no point of the board cannot be played.
         const auto reply = text_point(tokens[k + 1]);
-        if (reply && on_board(reply->row, reply->column)) reply_candidates.push_back(static_cast<std::int32_t>(i));
+        if (reply && on_board(*reply)) reply_candidates.push_back(static_cast<std::int32_t>(i));
     }
     if (reply_candidates.empty()) {
         take_back(*this);
@@ -74,7 +74,7 @@ int Solve::com_move() {
 
     matched_line = reply_candidates[engine::seedAndDraw() % reply_candidates.size()];
     const std::vector<std::string> tokens = split(answer_lines[matched_line], ',');
-    const BoardPoint reply = *text_point(tokens[k + 1]);
+    const Point reply = *text_point(tokens[k + 1]);
     reply_row = reply.row;
     reply_col = reply.column;
     const int own = color_to_play == 2 ? 2 : 1;

@@ -42,29 +42,29 @@ const std::string& member_key(int colour, StoneKind kind, int row, int column) {
     return tables().members[colour == 1 ? 0 : 1][static_cast<int>(kind)][row][column];
 }
 
-std::optional<BoardPoint> text_point(const std::string& text) {
+std::optional<Point> text_point(const std::string& text) {
     // The first two fields as the shared split gives them (a trailing "_" starts no field),
     // without making the others: this runs for every member of every group several times a move.
     const std::size_t first = text.find('_');
     if (first == std::string::npos || first + 1 == text.size()) return std::nullopt;
     const std::size_t second = text.find('_', first + 1);
     const std::size_t length = second == std::string::npos ? std::string::npos : second - first - 1;
-    return BoardPoint{leadingInt(text.substr(0, first)), leadingInt(text.substr(first + 1, length))};
+    return Point{leadingInt(text.substr(0, first)), leadingInt(text.substr(first + 1, length))};
 }
 
 std::optional<MarkEntry> read_mark_entry(const std::string& entry) {
     const std::vector<std::string> fields = split(entry, '_');
     if (fields.size() < 4) return std::nullopt;
-    const BoardPoint p{leadingInt(fields[0]), leadingInt(fields[1])};
-    if (!on_board(p.row, p.column)) return std::nullopt;
+    const Point p{leadingInt(fields[0]), leadingInt(fields[1])};
+    if (!on_board(p)) return std::nullopt;
     return MarkEntry{p, fields[3]};
 }
 
 std::optional<NamedStone> read_named_stone(const std::string& item) {
     const std::vector<std::string> fields = split(item, '_');
     if (fields.size() < 3) return std::nullopt;
-    const BoardPoint p{leadingInt(fields[0]), leadingInt(fields[1])};
-    if (!on_board(p.row, p.column)) return std::nullopt;
+    const Point p{leadingInt(fields[0]), leadingInt(fields[1])};
+    if (!on_board(p)) return std::nullopt;
     const std::string& kind = fields[2];
     if (kind == "white") return NamedStone{p, 2, StoneKind::Plain};
     if (kind == "black") return NamedStone{p, 1, StoneKind::Plain};

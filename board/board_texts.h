@@ -2,16 +2,10 @@
 // groups ("3_15_semo_white") and the point at the start of any board text.
 #pragma once
 
+#include "board/stone.h"
+
 #include <optional>
 #include <string>
-
-struct BoardPoint {
-    int row = 0;
-    int column = 0;
-};
-
-// Stone kinds of one colour, in the order in which every rule tests them.
-enum class StoneKind { Plain = 0, Semo = 1, Round = 2 };
 
 // "row_column"; rows from -1 (the line above the board, as the scan's above-keys need) to 18.
 const std::string& point_key(int row, int column);
@@ -26,11 +20,11 @@ inline int colour_of_word(const std::string& word) { return word == "white" ? 2 
 
 // Row and column from the first two "_"-fields of a board text, each read as a leading decimal
 // number (a field without digits reads 0); nothing when the text has fewer than two fields.
-std::optional<BoardPoint> text_point(const std::string& text);
+std::optional<Point> text_point(const std::string& text);
 
 // A PyosikData entry within its limits: four fields, row and column 0 to 18.
 struct MarkEntry {
-    BoardPoint point;
+    Point point;
     std::string letter;
 };
 std::optional<MarkEntry> read_mark_entry(const std::string& entry);
@@ -39,7 +33,7 @@ std::optional<MarkEntry> read_mark_entry(const std::string& entry);
 // row_column_black, row_column_semo_COLOUR or row_column_round_COLOUR, on the board (further
 // fields are not read). Nothing for any other text.
 struct NamedStone {
-    BoardPoint point;
+    Point point;
     int colour;  // 1 black, 2 white
     StoneKind kind;
 };

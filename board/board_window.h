@@ -2,11 +2,10 @@
 // drawn inside the board sprite.
 #pragma once
 
+#include "board/stone.h"
 #include "engine/geometry.h"
 
-#include <array>
 #include <string>
-#include <utility>
 
 struct BoardWindow {
     // The rows and columns recorded in snapshots and redrawn from them (both ends included).
@@ -24,10 +23,3 @@ BoardWindow board_window(const std::string& location);
 
 // The centre of point (row, column) in the board sprite's coordinates.
 engine::Vec2 point_position(int row, int column);
-
-inline bool on_board(int row, int column) { return row >= 0 && row <= 18 && column >= 0 && column <= 18; }
-
-// The four points next to (row, column): up, down, left, right; some may lie off the board.
-inline std::array<std::pair<int, int>, 4> neighbours(int row, int column) {
-    return {{{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}};
-}

@@ -26,7 +26,7 @@ std::string clear_groups(Solve& s, int victim) {
         if (!group.empty()) removed.push_back(group);
         for (const std::string& member : split(group, '/')) {
             const auto p = text_point(member);
-            if (!p || !on_board(p->row, p->column)) continue;
+            if (!p || !on_board(*p)) continue;
             for (Solve::Grid* grid : side.stones) (*grid)[p->row][p->column]->setVisible(false);
             (*side.last)[p->row][p->column]->setVisible(false);
         }
@@ -38,8 +38,8 @@ std::string clear_groups(Solve& s, int victim) {
 // Each neighbour off the board or holding a plain stone of `encloser`.
 bool enclosed_by_plain(const Solve& s, int encloser, int row, int column) {
     const Solve::Grid& plain = encloser == 1 ? s.black_stone_grid : s.white_stone_grid;
-    for (const auto& [r, c] : neighbours(row, column))
-        if (on_board(r, c) && !shows(plain[r][c])) return false;
+    for (const Point n : neighbours({row, column}))
+        if (on_board(n) && !shows(plain[n.row][n.column])) return false;
     return true;
 }
 

@@ -31,13 +31,12 @@ public:
         GroupIndex index;
         for (std::size_t e = 0; e < masses.size(); ++e)
             for (const std::string& member : split(masses[e], '/'))
-                if (auto p = text_point(member); p && on_board(p->row, p->column))
-                    index.place(p->row, p->column, static_cast<int>(e));
+                if (auto p = text_point(member); p && on_board(*p)) index.place(p->row, p->column, static_cast<int>(e));
         return index;
     }
 
     int holderOf(int row, int column) {
-        if (!on_board(row, column)) return -1;
+        if (!on_board({row, column})) return -1;
         int e = holder_[row][column];
         if (e < 0) return -1;
         while (forward_[e] != e) e = forward_[e];
@@ -80,7 +79,7 @@ void close_run(const ColourSide& side, GroupIndex& index) {
     const std::string run_text = join("/", *side.run);
     const int entry = static_cast<int>(masses.size());
 
-    std::vector<BoardPoint> run_points;
+    std::vector<Point> run_points;
     std::vector<int> recorded;  // one element per stone above that an entry holds
     for (const std::string& above : *side.run_above) {
         const auto p = text_point(above);
@@ -108,7 +107,7 @@ void close_run(const ColourSide& side, GroupIndex& index) {
         text = run_text;
     }
     masses.push_back(std::move(text));
-    for (const BoardPoint& p : run_points) index.place(p.row, p.column, entry);
+    for (const Point& p : run_points) index.place(p.row, p.column, entry);
 }
 
 void scan_step(const ColourSide& side, GroupIndex& index, int row, int column) {
@@ -168,8 +167,8 @@ bool Solve::check_round(const std::string& key) {
     if (key.empty()) return false;
     const auto p = text_point(key);
     if (!p) return false;
-    for (const auto& [r, c] : neighbours(p->row, p->column))
-        if (on_board(r, c) && !occupied(*this, r, c)) return false;
+    for (const Point n : neighbours(*p))
+        if (on_board(n) && !occupied(*this, n.row, n.column)) return false;
     return true;
 }
 

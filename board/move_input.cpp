@@ -53,7 +53,7 @@ int Solve::touch(int row, int column, int color) {
     white_x_stone->setVisible(false);
     black_x_stone->setVisible(false);
     // Answer lines come from the server: a move off the board is no point to play.
-    if (!on_board(row, column) || occupied(*this, row, column)) return 0;
+    if (!on_board({row, column}) || occupied(*this, row, column)) return 0;
     // The store keeps positions 0 to 499: a full store takes no further stone.
     if (free_play == 1 && move_number >= SnapshotStore::kCount - 1) return 0;
 

@@ -3,14 +3,14 @@
 
 #include "catalogue/text.h"
 
-MarkScan scan_mark_set(const std::string& set, int number, std::optional<BoardPoint> point) {
+MarkScan scan_mark_set(const std::string& set, int number, std::optional<Point> point) {
     MarkScan scan;
     for (const std::string& entry : split(set, ',')) {
         if (entry.empty()) continue;
         const std::vector<std::string> fields = split(entry, ';');
         if (fields.size() < 4) continue;
         const std::optional<MarkEntry> mark = read_mark_entry(fields[0]);
-        const std::optional<BoardPoint> move = text_point(fields[1]);
+        const std::optional<Point> move = text_point(fields[1]);
         if (!mark || !move) continue;
 
         // Every message replaces the one before, whether or not its entry applies.

@@ -9,7 +9,7 @@
 #include <vector>
 
 struct AnswerMark {
-    BoardPoint point;
+    Point point;
     int letter;  // 0 to 4 for A to E
 };
 
@@ -21,4 +21,4 @@ struct MarkScan {
 // Scans `set` for the move numbered `number`; with `point` given an entry applies only when it
 // names that point as well. Entries of the wrong shape, or whose mark lies off the board, are
 // skipped as if absent.
-MarkScan scan_mark_set(const std::string& set, int number, std::optional<BoardPoint> point);
+MarkScan scan_mark_set(const std::string& set, int number, std::optional<Point> point);

@@ -46,7 +46,7 @@ bool present(Solve& s, const MarkScan& scan, int tag) {
 bool Solve::set_pyosik_data(int tag, int endKind) {
     try {
         const bool byPlayer = endKind == 25;
-        const BoardPoint last = byPlayer ? BoardPoint{touched_row, touched_col} : BoardPoint{reply_row, reply_col};
+        const Point last = byPlayer ? Point{touched_row, touched_col} : Point{reply_row, reply_col};
         const int number = line_move_count + (byPlayer ? 1 : 2);
         if (matched_line < 0 || static_cast<std::size_t>(matched_line) >= answer_mark_sets.size()) return false;
         return present(*this, scan_mark_set(answer_mark_sets[matched_line], number, last), tag);

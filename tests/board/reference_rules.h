@@ -35,7 +35,7 @@ struct Reference {
             members.push_back({pr, pc});
             for (const auto& [dr, dc] : {Point{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
                 const int nr = pr + dr, nc = pc + dc;
-                if (!on_board(nr, nc)) continue;
+                if (!on_board({nr, nc})) continue;
                 if (colour(nr, nc) == 0)
                     liberty = true;
                 else if (colour(nr, nc) == own && seen.insert({nr, nc}).second)
@@ -59,7 +59,7 @@ struct Reference {
         numbers[r][c] = number;
         for (const auto& [dr, dc] : {Point{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
             const int nr = r + dr, nc = c + dc;
-            if (!on_board(nr, nc) || colour(nr, nc) != 3 - mover) continue;
+            if (!on_board({nr, nc}) || colour(nr, nc) != 3 - mover) continue;
             std::vector<Point> members;
             if (group(nr, nc, members)) continue;
             for (const Point& p : members) {

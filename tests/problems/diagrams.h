@@ -16,16 +16,16 @@ inline std::vector<problems::SetupStone> diagram(std::initializer_list<const cha
     int row = 0;
     for (const char* line : rows) {
         for (int col = 0; line[col]; ++col) {
-            if (line[col] == 'X') stones.push_back({{row, col}, problems::Colour::Black});
-            if (line[col] == 'O') stones.push_back({{row, col}, problems::Colour::White});
+            if (line[col] == 'X') stones.push_back({{row, col}, Colour::Black});
+            if (line[col] == 'O') stones.push_back({{row, col}, Colour::White});
         }
         ++row;
     }
     return stones;
 }
 
-inline problems::Move black(int row, int col) { return {{row, col}, problems::Colour::Black}; }
-inline problems::Move white(int row, int col) { return {{row, col}, problems::Colour::White}; }
+inline problems::Move black(int row, int col) { return {{row, col}, Colour::Black}; }
+inline problems::Move white(int row, int col) { return {{row, col}, Colour::White}; }
 
 // A line replayed on a position and the fault it must give (none: it replays cleanly).
 struct LineCase {

@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-std::string scan_text(const std::string& set, int number, std::optional<BoardPoint> point) {
+std::string scan_text(const std::string& set, int number, std::optional<Point> point) {
     const MarkScan scan = scan_mark_set(set, number, point);
     std::string out;
     for (const AnswerMark& m : scan.marks)
@@ -23,11 +23,11 @@ std::string scan_text(const std::string& set, int number, std::optional<BoardPoi
 }
 
 TEST(MarkSet, EntriesApplyToTheirMoveAndTheLastMessageWins) {
-    const BoardPoint at45{4, 5};
+    const Point at45{4, 5};
     const struct {
         std::string set;
         int number;
-        std::optional<BoardPoint> point;
+        std::optional<Point> point;
         std::string expected;
     } cases[] = {
         {"2_3_x_a;4_5;3;Look here@then here", 3, at45, "A2-3 |Look here@then here"},

@@ -82,13 +82,13 @@ Window boardWindow(Corner corner) {
 
 bool inWindow(Corner corner, Point p) {
     Window w = boardWindow(corner);
-    return p.row >= w.row0 && p.row <= w.row1 && p.col >= w.col0 && p.col <= w.col1;
+    return p.row >= w.row0 && p.row <= w.row1 && p.column >= w.col0 && p.column <= w.col1;
 }
 
 ScreenPos screenPosition(BoardView view, Point p) {
     double s = scaleOf(view.size);
     Offset o = offsetOf(view.size, view.corner);
-    return {kOriginX + o.x + s * (25.0 + kCell * p.col - kImageHalfWidth),
+    return {kOriginX + o.x + s * (25.0 + kCell * p.column - kImageHalfWidth),
             kOriginY + o.y + s * (696.0 - kCell * p.row - kImageHalfHeight)};
 }
 
@@ -114,7 +114,7 @@ std::optional<Size> largestSize(Corner corner, std::span<const Point> points) {
 static double distanceToCorner(Corner corner, std::span<const Point> points) {
     if (points.empty()) return 0;
     double row = 0, col = 0;
-    for (Point p : points) row += p.row, col += p.col;
+    for (Point p : points) row += p.row, col += p.column;
     row /= points.size(), col /= points.size();
     double cornerRow = (corner == Corner::LT || corner == Corner::RT) ? 0 : 18;
     double cornerCol = (corner == Corner::LT || corner == Corner::LB) ? 0 : 18;

@@ -2,20 +2,13 @@
 // which board points end up visible on screen for a given corner and size.
 #pragma once
 
-#include <compare>
+#include "board/stone.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
 
 namespace problems {
-
-struct Point {
-    int row = 0;
-    int col = 0;
-    friend auto operator<=>(const Point&, const Point&) = default;
-};
-
-inline bool onBoard(Point p) { return p.row >= 0 && p.row < 19 && p.col >= 0 && p.col < 19; }
 
 enum class Corner { LT, RT, LB, RB };
 // Display sizes from the largest zoom to the fallback.

@@ -11,7 +11,7 @@
 namespace problems {
 namespace {
 
-std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.col); }
+std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.column); }
 
 void checkShown(const BoardView& view, Point p, const std::string& what, std::vector<std::string>& faults) {
     if (!inWindow(view.corner, p))

@@ -10,14 +10,14 @@
 namespace problems {
 namespace {
 
-std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.col); }
+std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.column); }
 
 // What the game shows on a point: 0 empty, 1 black, 2 white, 3 stones of both colours.
 int shownColour(Solve& s, Point p) {
     int shown = 0;
     for (int colour : {1, 2})
         for (const Solve::Grid* grid : colour_side(s, colour).stones)
-            if ((*grid)[p.row][p.col]->isVisible()) shown |= colour;
+            if ((*grid)[p.row][p.column]->isVisible()) shown |= colour;
     return shown;
 }
 
@@ -92,7 +92,7 @@ PositionCheck GameReplay::lineCheck(const std::vector<Move>& moves) {
         const Move& m = moves[played - 1];
         const std::string where = "move " + std::to_string(played) + " (" + key(m.at) + ")";
         const int before = s.move_number;
-        s.touch(m.at.row, m.at.col, static_cast<int>(m.colour));
+        s.touch(m.at.row, m.at.column, static_cast<int>(m.colour));
         if (std::optional<std::string> message = takeMessage()) return where + ": the game refuses it: " + *message;
         if (s.move_number != before + 1) return where + ": the game does not place it";
         if (std::optional<std::string> diff = boardDifference(s, board)) return where + ": " + *diff;

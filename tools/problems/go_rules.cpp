@@ -7,22 +7,17 @@
 namespace problems {
 namespace {
 
-constexpr Point kSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-
-Point step(Point p, Point d) { return {p.row + d.row, p.col + d.col}; }
-
 // The stones of the group at p (p must hold a stone).
 template <typename Grid>
 std::vector<Point> groupAt(const Grid& grid, Point p) {
-    int colour = grid[p.row][p.col];
+    int colour = grid[p.row][p.column];
     std::vector<Point> group{p};
     std::array<std::array<bool, 19>, 19> seen{};
-    seen[p.row][p.col] = true;
+    seen[p.row][p.column] = true;
     for (size_t i = 0; i < group.size(); ++i) {
-        for (Point d : kSteps) {
-            Point n = step(group[i], d);
-            if (onBoard(n) && !seen[n.row][n.col] && grid[n.row][n.col] == colour) {
-                seen[n.row][n.col] = true;
+        for (Point n : neighbours(group[i])) {
+            if (on_board(n) && !seen[n.row][n.column] && grid[n.row][n.column] == colour) {
+                seen[n.row][n.column] = true;
                 group.push_back(n);
             }
         }
@@ -33,43 +28,41 @@ std::vector<Point> groupAt(const Grid& grid, Point p) {
 }  // namespace
 
 bool GoBoard::place(Point at, Colour colour) {
-    if (!onBoard(at) || grid_[at.row][at.col] != 0) return false;
-    grid_[at.row][at.col] = static_cast<int>(colour);
+    if (!on_board(at) || grid_[at.row][at.column] != 0) return false;
+    grid_[at.row][at.column] = static_cast<int>(colour);
     return true;
 }
 
 std::optional<Colour> GoBoard::at(Point p) const {
-    if (!onBoard(p) || grid_[p.row][p.col] == 0) return std::nullopt;
-    return static_cast<Colour>(grid_[p.row][p.col]);
+    if (!on_board(p) || grid_[p.row][p.column] == 0) return std::nullopt;
+    return static_cast<Colour>(grid_[p.row][p.column]);
 }
 
 bool GoBoard::hasLiberty(const Grid& grid, Point p) const {
     for (Point s : groupAt(grid, p))
-        for (Point d : kSteps) {
-            Point n = step(s, d);
-            if (onBoard(n) && grid[n.row][n.col] == 0) return true;
+        for (Point n : neighbours(s)) {
+            if (on_board(n) && grid[n.row][n.column] == 0) return true;
         }
     return false;
 }
 
 int GoBoard::removeIfDead(Grid& grid, Point p) const {
-    if (grid[p.row][p.col] == 0 || hasLiberty(grid, p)) return 0;
+    if (grid[p.row][p.column] == 0 || hasLiberty(grid, p)) return 0;
     std::vector<Point> group = groupAt(grid, p);
-    for (Point s : group) grid[s.row][s.col] = 0;
+    for (Point s : group) grid[s.row][s.column] = 0;
     return static_cast<int>(group.size());
 }
 
 std::optional<std::string> GoBoard::play(Point at, Colour colour) {
-    if (!onBoard(at)) return "off the board";
-    if (grid_[at.row][at.col] != 0) return "the point is taken";
+    if (!on_board(at)) return "off the board";
+    if (grid_[at.row][at.column] != 0) return "the point is taken";
     if (koPoint_ && *koPoint_ == at) return "retakes the ko at once";
     Grid next = grid_;
-    next[at.row][at.col] = static_cast<int>(colour);
+    next[at.row][at.column] = static_cast<int>(colour);
     int captured = 0;
     std::optional<Point> lastCaptured;
-    for (Point d : kSteps) {
-        Point n = step(at, d);
-        if (!onBoard(n) || next[n.row][n.col] != static_cast<int>(opponent(colour))) continue;
+    for (Point n : neighbours(at)) {
+        if (!on_board(n) || next[n.row][n.column] != static_cast<int>(opponent(colour))) continue;
         if (int taken = removeIfDead(next, n)) {
             captured += taken;
             lastCaptured = n;
@@ -80,10 +73,7 @@ std::optional<std::string> GoBoard::play(Point at, Colour colour) {
     koPoint_.reset();
     if (captured == 1 && groupAt(next, at).size() == 1) {
         int liberties = 0;
-        for (Point d : kSteps) {
-            Point n = step(at, d);
-            liberties += onBoard(n) && next[n.row][n.col] == 0;
-        }
+        for (Point n : neighbours(at)) { liberties += on_board(n) && next[n.row][n.column] == 0; }
         if (liberties == 1) koPoint_ = lastCaptured;
     }
     grid_ = next;

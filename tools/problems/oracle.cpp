@@ -41,7 +41,7 @@ std::vector<std::string> judge(const Problem& p, Point target, GtpEngine& engine
 
 std::string gtpVertex(Point p) {
     static constexpr char columns[] = "ABCDEFGHJKLMNOPQRST";
-    return std::string(1, columns[p.col]) + std::to_string(19 - p.row);
+    return std::string(1, columns[p.column]) + std::to_string(19 - p.row);
 }
 
 std::vector<std::string> oracleFaults(const std::vector<ProblemRecord>& records, const OracleInfos& infos,

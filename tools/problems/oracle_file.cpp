@@ -18,7 +18,7 @@ std::string writeOracleFile(const OracleInfos& infos) {
         out += "{\"QuestionIdx\":" + std::to_string(idx);
         if (!info.skipReason.empty()) out += ",\"skip\":" + jsonString(info.skipReason);
         if (info.target)
-            out += ",\"target\":[" + std::to_string(info.target->row) + "," + std::to_string(info.target->col) + "]";
+            out += ",\"target\":[" + std::to_string(info.target->row) + "," + std::to_string(info.target->column) + "]";
         out += "}";
     }
     return out + "\n]}\n";
@@ -41,7 +41,7 @@ std::optional<OracleInfos> readOracleFile(std::string_view bytes, std::string& e
         if (cJSON_IsArray(target) && cJSON_GetArraySize(target) == 2 && cJSON_IsNumber(target->child) &&
             cJSON_IsNumber(target->child->next)) {
             Point p{target->child->valueint, target->child->next->valueint};
-            if (onBoard(p)) info.target = p;
+            if (on_board(p)) info.target = p;
         }
     }
     return infos;

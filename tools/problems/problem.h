@@ -6,17 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "board/stone.h"
 #include "tools/problems/board_view.h"
 
 namespace problems {
 
-enum class Colour { Black = 1, White = 2 };
-
-inline Colour opponent(Colour c) { return c == Colour::Black ? Colour::White : Colour::Black; }
-
 // Setup stones may carry a triangle (semo) or circle (round) marker; played stones are plain.
-enum class StoneKind { Plain, Semo, Round };
-
 struct SetupStone {
     Point at;
     Colour colour;

@@ -17,7 +17,7 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
     return out;
 }
 
-std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.col); }
+std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.column); }
 
 std::string_view colourWord(Colour c) { return c == Colour::White ? "white" : "black"; }
 
@@ -57,7 +57,7 @@ std::optional<int> number(std::string_view text) {
 
 std::optional<Point> pointOf(std::string_view row, std::string_view col) {
     std::optional<int> r = number(row), c = number(col);
-    if (!r || !c || !onBoard({*r, *c})) return std::nullopt;
+    if (!r || !c || !on_board({*r, *c})) return std::nullopt;
     return Point{*r, *c};
 }
 

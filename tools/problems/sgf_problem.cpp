@@ -57,7 +57,7 @@ std::string required(const sgf::Node& node, std::string_view id, std::string_vie
 
 Point boardPoint(const sgf::Coord& c, std::string_view id) {
     Point p{c.row, c.col};
-    if (!onBoard(p)) throw SourceError(std::string(id) + " names a point off the 19 x 19 board");
+    if (!on_board(p)) throw SourceError(std::string(id) + " names a point off the 19 x 19 board");
     return p;
 }
 
@@ -210,8 +210,8 @@ void readRoot(const sgf::Node& root, SourceProblem& out) {
 
 // The eight symmetries of the board: bit 0 mirrors columns, bit 1 rows, bit 2 transposes first.
 Point transform(int t, Point p) {
-    if (t & 4) std::swap(p.row, p.col);
-    if (t & 1) p.col = 18 - p.col;
+    if (t & 4) std::swap(p.row, p.column);
+    if (t & 1) p.column = 18 - p.column;
     if (t & 2) p.row = 18 - p.row;
     return p;
 }
@@ -257,10 +257,10 @@ void placeInCorner(SourceProblem& s) {
     auto [rows0, rows1] =
         std::minmax_element(shown.begin(), shown.end(), [](Point a, Point b) { return a.row < b.row; });
     auto [cols0, cols1] =
-        std::minmax_element(shown.begin(), shown.end(), [](Point a, Point b) { return a.col < b.col; });
+        std::minmax_element(shown.begin(), shown.end(), [](Point a, Point b) { return a.column < b.column; });
     throw SourceError("too large for any corner window: rows " + std::to_string(rows0->row) + " to " +
-                      std::to_string(rows1->row) + ", columns " + std::to_string(cols0->col) + " to " +
-                      std::to_string(cols1->col));
+                      std::to_string(rows1->row) + ", columns " + std::to_string(cols0->column) + " to " +
+                      std::to_string(cols1->column));
 }
 
 }  // namespace
