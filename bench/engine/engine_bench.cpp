@@ -23,14 +23,16 @@ std::atomic<std::size_t> liveBytes{0};
 
 }  // namespace
 
-void* operator new(std::size_t n) {
+// Kept out of line: once inlined into a caller, GCC pairs the caller's `new` with the `free`
+// below and warns of a mismatch that is not there.
+[[gnu::noinline]] void* operator new(std::size_t n) {
     auto* p = static_cast<unsigned char*>(std::malloc(n + kHeader));
     if (!p) throw std::bad_alloc();
     *reinterpret_cast<std::size_t*>(p) = n;
     liveBytes.fetch_add(n, std::memory_order_relaxed);
     return p + kHeader;
 }
-void operator delete(void* q) noexcept {
+[[gnu::noinline]] void operator delete(void* q) noexcept {
     if (!q) return;
     auto* p = static_cast<unsigned char*>(q) - kHeader;
     liveBytes.fetch_sub(*reinterpret_cast<std::size_t*>(p), std::memory_order_relaxed);

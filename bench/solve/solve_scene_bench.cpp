@@ -13,13 +13,15 @@ namespace {
 std::atomic<std::size_t> g_allocated{0};
 }
 
-void* operator new(std::size_t size) {
+// Kept out of line: once inlined into a caller, GCC pairs the caller's `new` with the `free`
+// below and warns of a mismatch that is not there.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     g_allocated += size;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 

@@ -23,7 +23,9 @@ TEST(TextPoint, FirstTwoFieldsAsSplitGivesThem) {
     for (const Case& c : cases) {
         const auto p = text_point(c.text);
         ASSERT_EQ(p.has_value(), c.point) << c.text;
-        if (p) EXPECT_EQ(std::pair(p->row, p->column), std::pair(c.row, c.column)) << c.text;
+        if (p) {
+            EXPECT_EQ(std::pair(p->row, p->column), std::pair(c.row, c.column)) << c.text;
+        }
     }
 }
 

@@ -8,12 +8,12 @@
 namespace browser_test {
 
 struct Problem {
-    std::string idx;  // the QuestionIdx text
+    std::string idx{};  // the QuestionIdx text
     int level = 2;
-    std::string data;  // QuestionData
+    std::string data{};  // QuestionData
     std::string location = "LT";
-    std::string vod;
-    std::string subject;  // empty: "Problem <idx>"
+    std::string vod{};
+    std::string subject{};  // empty: "Problem <idx>"
     std::string answers = "0_0_black";  // AnswerData
 };
 
