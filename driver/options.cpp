@@ -3,6 +3,7 @@
 
 #include "engine/clock.h"
 #include "engine/events.h"
+#include "engine/log.h"
 #include "engine/store.h"
 #include "engine/url_opener.h"
 
@@ -46,12 +47,12 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv, std::
             arg.erase(eq);
             inlineValue = true;
         }
-        if (arg == "--headless") {
+        if (bool* flag = arg == "--headless" ? &o.headless : arg == "--verbose" ? &o.verbose : nullptr) {
             if (inlineValue) {
-                error = "--headless takes no value";
+                error = arg + " takes no value";
                 return std::nullopt;
             }
-            o.headless = true;
+            *flag = true;
             continue;
         }
         std::string* text = arg == "--script"     ? &o.script
@@ -102,6 +103,7 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv, std::
 }
 
 void applyOptions(const Options& options) {
+    if (options.verbose) engine::setTerminalLogLevel(engine::LogLevel::Debug);
     if (options.seed) {
         std::int64_t seed = *options.seed;
         engine::setTimeSource([seed] { return seed; });

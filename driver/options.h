@@ -11,6 +11,7 @@ namespace driver {
 
 struct Options {
     bool headless = false;
+    bool verbose = false;  // --verbose: every log line on the terminal, not only warnings and errors
     std::string script;  // --script FILE, "-" for standard input (headless only)
     std::string server;  // --server URL; empty: the embedded server
     std::string problems;  // --problems FILE; empty: the bundled set

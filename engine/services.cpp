@@ -27,9 +27,21 @@ EventLog& events() {
     return log;
 }
 
+namespace {
+
+LogLevel& terminalLogLevel() {
+    static LogLevel level = LogLevel::Warning;
+    return level;
+}
+
+}  // namespace
+
+void setTerminalLogLevel(LogLevel level) { terminalLogLevel() = level; }
+
 void log(const std::string& tag, const std::string& text, LogLevel level) {
     static const char* const names[] = {"D", "I", "W", "E"};
-    std::fprintf(stderr, "%s/%s: %s\n", names[static_cast<int>(level)], tag.c_str(), text.c_str());
+    if (level >= terminalLogLevel())
+        std::fprintf(stderr, "%s/%s: %s\n", names[static_cast<int>(level)], tag.c_str(), text.c_str());
     events().record("log " + text);
 }
 

@@ -13,9 +13,31 @@
 #include <cmath>
 #include <map>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
+
 namespace engine {
 
 namespace {
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes its own lines to stderr while SDL probes for a sound card, even though SDL reports
+// the outcome itself; a machine without sound would greet the player with a screenful of them.
+// SDL loads ALSA at run time, so its message handler is reached the same way; the library stays
+// loaded for the handler to stay valid.
+void quietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreAlsaMessage);
+}
+#else
+void quietAlsa() {}
+#endif
 
 // Opened here rather than by Mix_LoadWAV, whose error for a missing file does not say so.
 Mix_Chunk* loadEffect(const char* path) {
@@ -112,14 +134,15 @@ private:
 }  // namespace
 
 std::unique_ptr<Audio> makeMixerAudio() {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("engine", std::string("no sound device, sounds are only recorded: ") + SDL_GetError(), LogLevel::Warning);
+        log("engine", std::string("no sound device, sounds are only recorded: ") + SDL_GetError(), LogLevel::Info);
         return makeRecordingAudio();
     }
     if (!(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3))
         log("engine", std::string("MP3 decoding unavailable: ") + Mix_GetError(), LogLevel::Warning);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("engine", std::string("no sound device, sounds are only recorded: ") + Mix_GetError(), LogLevel::Warning);
+        log("engine", std::string("no sound device, sounds are only recorded: ") + Mix_GetError(), LogLevel::Info);
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return makeRecordingAudio();

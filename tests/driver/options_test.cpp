@@ -17,10 +17,11 @@ std::optional<driver::Options> parse(std::vector<const char*> args, std::string&
 TEST(Options, ReadsEveryOption) {
     std::string error;
     auto o = parse({"--headless", "--script", "-", "--server=http://127.0.0.1:9/", "--problems", "p.json", "--store",
-                    "s.db", "--seed", "42", "--scale=0.5", "--assets", "assets"},
+                    "s.db", "--seed", "42", "--scale=0.5", "--assets", "assets", "--verbose"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
+    EXPECT_TRUE(o->verbose);
     EXPECT_EQ(o->script, "-");
     EXPECT_EQ(o->server, "http://127.0.0.1:9/");
     EXPECT_EQ(o->problems, "p.json");
@@ -33,6 +34,7 @@ TEST(Options, ReadsEveryOption) {
     auto window = parse({}, error);
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->headless);
+    EXPECT_FALSE(window->verbose);
     EXPECT_FALSE(window->seed);
 }
 
@@ -48,6 +50,7 @@ TEST(Options, RefusesMistakesWithAReason) {
         {{"--seed", "x1"}, "--seed needs a whole number"},
         {{"--scale", "0"}, "--scale needs a positive number"},
         {{"--headless=yes", "--script", "-"}, "--headless takes no value"},
+        {{"--verbose=1"}, "--verbose takes no value"},
     };
     for (const Case& c : cases) {
         std::string error;
