@@ -1,13 +1,15 @@
 // A list scene built from a 10,000-problem set of one level (selection, the first page of
 // thumbnails and the four dialogs, the page picker's 2,000 pages among them) next to cJSON_Parse
-// alone of the same bytes; and reopening the page picker on that selection, with the solve counts
-// in a memory store and in the SQLite store the game uses.
+// alone of the same bytes; reopening the page picker on that selection, with the solve counts
+// in a memory store and in the SQLite store the game uses; and one frame of the open page picker
+// at 2,000 and 6,464 pages, drawn by the software renderer.
 #include "app/data_singleton.h"
 #include "browser/list.h"
 #include "browser/menu_dialog.h"
 #include "engine/audio.h"
 #include "engine/resources.h"
 #include "engine/scene_runner.h"
+#include "engine/sdl/canvas.h"
 #include "engine/store.h"
 #include "tests/browser/documents.h"
 
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -25,11 +28,13 @@ namespace {
 constexpr int kProblems = 10000;
 
 // Problems shaped like the real ones: 40 stones, six answer lines, a Korean subject, some links.
-const std::string& bigDocument() {
-    static const std::string doc = [] {
+const std::string& bigDocument(int count = kProblems) {
+    static std::map<int, std::string> made;
+    std::string& doc = made[count];
+    if (doc.empty()) {
         auto point = [](int n) { return std::to_string(n % 19) + "_" + std::to_string((n * 7) % 19); };
-        std::vector<browser_test::Problem> problems = browser_test::numbered(kProblems, 1000);
-        for (int j = 0; j < kProblems; ++j) {
+        std::vector<browser_test::Problem> problems = browser_test::numbered(count, 1000);
+        for (int j = 0; j < count; ++j) {
             browser_test::Problem& p = problems[j];
             for (int k = 0; k < 40; ++k) p.data += (k ? "," : "") + point(j + k) + (k % 2 ? "_white" : "_black");
             p.answers.clear();
@@ -41,12 +46,12 @@ const std::string& bigDocument() {
             p.vod = j % 4 ? "" : "https://video.example/lesson/" + std::to_string(j);
             p.location = j % 2 ? "LT" : "RB";
         }
-        return browser_test::document(problems);
-    }();
+        doc = browser_test::document(problems);
+    }
     return doc;
 }
 
-void setUp(std::unique_ptr<engine::Store> store) {
+void setUp(std::unique_ptr<engine::Store> store, int count = kProblems) {
     engine::setAssetRoot(PELLANDO_ASSET_DIR);
     engine::setAudio(engine::makeRecordingAudio());
     engine::setStore(std::move(store));
@@ -54,7 +59,7 @@ void setUp(std::unique_ptr<engine::Store> store) {
     for (int j = 0; j < kProblems; j += 3) engine::store().setInt(std::to_string(1000 + j), 1);
     DataSingleton* shared = DataSingleton::getInstance();
     shared->tab_mode = 12001;
-    shared->json_text = bigDocument();
+    shared->json_text = bigDocument(count);
 }
 
 void BM_ParseAlone(benchmark::State& state) {
@@ -101,5 +106,30 @@ void BM_OpenPagePicker(benchmark::State& state) {
     state.counters["pages"] = list->menu_dialog->page_count;
 }
 BENCHMARK(BM_OpenPagePicker)->Arg(0)->Arg(1)->ArgName("sqlite")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Five problems a page, so the argument is the number of pages; the picker shows the stored
+// current page, the first.
+void BM_PagePickerFrame(benchmark::State& state) {
+    setUp(engine::makeMemoryStore(), static_cast<int>(state.range(0)) * 5);
+    std::shared_ptr<List> list = List::createScene();
+    auto& runner = engine::SceneRunner::instance();
+    runner.replaceScene(list);
+    list->menu_dialog->showDialog(0);
+    runner.frame(1.0f / 60);
+    auto canvas = engine::sdl::Canvas::create({480, 950});
+    canvas->drawFrame();  // textures are made once, as in a running game
+    for (auto _ : state) {
+        canvas->drawFrame();
+        benchmark::DoNotOptimize(canvas->surface()->pixels);
+    }
+    state.counters["pages"] = list->menu_dialog->page_count;
+    list->menu_dialog->hideDialog(0);
+    runner.frame(1.0f / 60);
+}
+BENCHMARK(BM_PagePickerFrame)->Arg(2000)->Arg(6464)->ArgName("pages")->Unit(benchmark::kMillisecond);
 
 }  // namespace
