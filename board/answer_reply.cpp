@@ -3,7 +3,7 @@
 // back with the try-again panel.
 #include "board/answer_lines.h"
 #include "board/board_texts.h"
-#include "board/board_window.h"
+#include "board/board_geometry.h"
 #include "board/colour_side.h"
 #include "catalogue/text.h"
 #include "engine/action.h"
@@ -96,7 +96,7 @@ int Solve::com_move() {
     stone->setOpacity(0);
     marker->setPosition(700, 600);
     marker->setGlobalZOrder(static_cast<float>(marker_z++));
-    marker->runAction(engine::sequence(engine::moveTo(0.1f, point_position(reply_row, reply_col)),
+    marker->runAction(engine::sequence(engine::moveTo(0.1f, point_position({reply_row, reply_col})),
                                        engine::callFunc([this, opponent] { clear_mass_of(*this, opponent); })));
     if (own == 1)
         scheduleOnce([this](float dt) { black_last_stone_show(dt); }, 0.6f, "black_last_stone_show");

@@ -2,7 +2,7 @@
 // point, several times per move.
 #include "board/board_texts.h"
 
-#include "board/board_window.h"
+#include "board/board_geometry.h"
 #include "catalogue/text.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The board view of the solve scene (frame, clipping areas, board picture placed by size and
 // corner, x-stones, the per-point sprite grids) and the problem's starting position on it.
+#include "board/board_geometry.h"
 #include "board/board_texts.h"
-#include "board/board_window.h"
 #include "board/colour_side.h"
 #include "board/mark_grids.h"
 #include "engine/message_box.h"
@@ -12,19 +12,6 @@
 namespace {
 
 constexpr float kStoneScale = 0.53f;
-
-struct BoardPlacement {
-    float scale;
-    engine::Vec2 lt, rt, lb, rb;
-};
-
-// By board size; the values are not symmetric between corners and are kept as they are.
-BoardPlacement board_placement(const std::string& size) {
-    if (size == "L") return {1.2f, {180, -200}, {-200, -200}, {180, 190}, {-200, 190}};
-    if (size == "M") return {1.15f, {165, -180}, {-180, -180}, {165, 170}, {-180, 165}};
-    if (size == "S") return {1.0f, {110, -125}, {-130, -125}, {110, 115}, {-130, 115}};
-    return {0.9f, {74, -85}, {-90, -85}, {75, 80}, {-90, 80}};
-}
 
 engine::Sprite* point_sprite(engine::Sprite* board, const char* file, engine::Vec2 at, float scale) {
     engine::Sprite* sprite = engine::Sprite::create(file);
@@ -67,16 +54,12 @@ void Solve::create_board(const std::string& boardSize) {
     board_clip_outer = engine::ClippingNode::create(board_clip_inner);
     board_clip_outer->addChild(board_clip_inner);
     board_clip_outer->setGlobalZOrder(200);
-    const engine::Size frame = board_frame->getContentSize();
-    board_clip_outer->setPosition(frame.width / 2 + 10, frame.height / 2);
+    board_clip_outer->setPosition(board_frame->convertToNodeSpace(kBoardAreaCentre));
     board_frame->addChild(board_clip_outer);
 
-    const BoardPlacement placement = board_placement(boardSize);
-    badukpan_sprite->setScale(placement.scale);
-    badukpan_sprite->setPosition(location == "LT"   ? placement.lt
-                                 : location == "RT" ? placement.rt
-                                 : location == "LB" ? placement.lb
-                                                    : placement.rb);
+    const BoardPlacement placement = board_placement(board_size_of(boardSize), corner_of(location));
+    badukpan_sprite->setScale(static_cast<float>(placement.scale));
+    badukpan_sprite->setPosition(static_cast<float>(placement.x), static_cast<float>(placement.y));
 
     white_x_stone = x_stone(badukpan_sprite, "white_x_stone.png");
     black_x_stone = x_stone(badukpan_sprite, "black_x_stone.png");
@@ -99,7 +82,7 @@ void Solve::create_board(const std::string& boardSize) {
     };
     for (int r = 0; r <= 18; ++r)
         for (int c = 0; c <= 18; ++c) {
-            const engine::Vec2 at = point_position(r, c);
+            const engine::Vec2 at = point_position({r, c});
             for (const auto& [grid, file] : layers)
                 (*grid)[r][c] = point_sprite(badukpan_sprite, file, at, kStoneScale);
             cross_grid[r][c] = point_sprite(badukpan_sprite, "cross.png", at, 1);

@@ -2,7 +2,7 @@
 // and the three-step check that every placed stone goes through.
 #include "app/data_singleton.h"
 #include "board/board_texts.h"
-#include "board/board_window.h"
+#include "board/board_geometry.h"
 #include "board/colour_side.h"
 #include "catalogue/text.h"
 #include "engine/audio.h"

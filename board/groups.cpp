@@ -1,7 +1,7 @@
 // Groups and liberties: the liberty test of one point and the row-by-row scan that rebuilds the
 // group list of one colour from the board, with the two questions asked of that list.
 #include "board/board_texts.h"
-#include "board/board_window.h"
+#include "board/board_geometry.h"
 #include "board/colour_side.h"
 #include "catalogue/text.h"
 

@@ -1,8 +1,8 @@
 // Move input: from a touch on the board to a placed stone, its marker slide and capture, its
 // number in free placement, and the hand-over to judging or to the program's reply.
 #include "board/answer_lines.h"
+#include "board/board_geometry.h"
 #include "board/board_texts.h"
-#include "board/board_window.h"
 #include "board/colour_side.h"
 #include "board/mark_grids.h"
 #include "catalogue/text.h"
@@ -11,10 +11,6 @@
 #include "engine/message_box.h"
 
 namespace {
-
-// Touches outside this band of the window (design y) never reach the board.
-constexpr float kBandBottom = 234;
-constexpr float kBandTop = 722;
 
 void hide_marks(Solve& s, int row, int column) {
     for (Solve::Grid* grid : mark_grids(s)) (*grid)[row][column]->setVisible(false);
@@ -32,7 +28,7 @@ void show_reply_stone(Solve& s, Solve::Grid& plain) {
 
 void Solve::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     for (const engine::Touch* t : touches) {
-        if (t->location.y <= kBandBottom || t->location.y >= kBandTop) continue;
+        if (t->location.y <= kTouchBand.bottom || t->location.y >= kTouchBand.top) continue;
         const engine::Vec2 p = badukpan_sprite->convertToNodeSpace(t->location);
         for (int r = 0; r <= 18; ++r)
             for (int c = 0; c <= 18; ++c)
@@ -89,7 +85,7 @@ int Solve::touch(int row, int column, int color) {
         marker->setPosition(-50, 600);
         marker->setGlobalZOrder(static_cast<float>(marker_z++));
         marker->runAction(
-            engine::sequence(engine::moveTo(0.1f, point_position(row, column)),
+            engine::sequence(engine::moveTo(0.1f, point_position({row, column})),
                              engine::callFunc([this, mover] { clear_mass_of(*this, other_colour(mover)); })));
     }
 

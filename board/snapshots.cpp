@@ -1,6 +1,6 @@
 // Snapshots of free placement: recording the board window, drawing a snapshot back, finding the
 // end of the stored sequence and stepping through it.
-#include "board/board_window.h"
+#include "board/board_geometry.h"
 #include "board/colour_side.h"
 #include "engine/action.h"
 
@@ -28,7 +28,7 @@ bool in_store(int index) { return index >= 0 && index < SnapshotStore::kCount; }
 
 void Solve::take_picture() {
     if (!in_store(move_number)) return;
-    const BoardWindow w = board_window(location);
+    const BoardWindow w = board_window(corner_of(location));
     for (int r = w.firstRow; r <= w.lastRow; ++r)
         for (int c = w.firstColumn; c <= w.lastColumn; ++c) {
             CellKind kind = CellKind::Empty;
@@ -50,14 +50,14 @@ void Solve::take_picture() {
 
 void Solve::set_picture(int k) {
     if (!in_store(k)) return;
-    const BoardWindow w = board_window(location);
+    const BoardWindow w = board_window(corner_of(location));
     for (int r = w.clearFirstRow; r <= 18; ++r)
         for (int c = w.clearFirstColumn; c <= 18; ++c) {
             for (const CellLayer& layer : kCellLayers) (this->*layer.grid)[r][c]->setVisible(false);
             black_last_grid[r][c]->setVisible(false);
             white_last_grid[r][c]->setVisible(false);
             // Numbers go; a stone numbered again below keeps its label for numbering to reuse.
-            const CellKind kind = w.contains(r, c) ? snapshots.kind(k, r, c) : CellKind::Empty;
+            const CellKind kind = w.contains({r, c}) ? snapshots.kind(k, r, c) : CellKind::Empty;
             const bool renumbered = snapshots.number(k, r, c) >= 1;
             if (kind != CellKind::Black || !renumbered) black_stone_grid[r][c]->removeAllChildren();
             if (kind != CellKind::White || !renumbered) white_stone_grid[r][c]->removeAllChildren();

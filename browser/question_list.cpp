@@ -5,7 +5,7 @@
 
 #include "app/data_singleton.h"
 #include "board/board_texts.h"
-#include "board/board_window.h"
+#include "board/board_geometry.h"
 #include "browser/scroll_menu.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/text.h"
@@ -129,7 +129,7 @@ void List::set_question(int slot, int index, const std::string& subject) {
 
     for (int r = 0; r <= 18; ++r)
         for (int c = 0; c <= 18; ++c) {
-            const engine::Vec2 at = point_position(r, c);
+            const engine::Vec2 at = point_position({r, c});
             for (int kind = 0; kind < 8; ++kind) {
                 engine::Sprite* stone = engine::Sprite::create(kStoneFiles[kind]);
                 stone->setPosition(at);

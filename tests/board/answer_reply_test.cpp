@@ -1,6 +1,6 @@
 // The program's reply: which lines may answer, the random choice under a fixed time source, a
 // reply that ends the line, and the take-back that restores what the move had captured.
-#include "board/board_window.h"
+#include "board/board_geometry.h"
 #include "engine/clock.h"
 #include "tests/board/fixture.h"
 
@@ -52,7 +52,7 @@ TEST_F(Reply, RandomAmongTheLinesThatFollowTheAttempt) {
         EXPECT_EQ(s->white_last_grid[4][col]->getGlobalZOrder(), 1001);
         advance(0.6f);
         EXPECT_EQ(s->white_stone_grid[4][col]->getOpacity(), 255);
-        EXPECT_EQ(s->white_last_grid[4][col]->getPosition(), point_position(4, col));
+        EXPECT_EQ(s->white_last_grid[4][col]->getPosition(), point_position({4, col}));
         EXPECT_TRUE(s->touchDispatch().isEnabled());
         // Only the chosen line still follows the attempt: its last move ends it.
         s->touch(5, col + 1, 1);
@@ -125,7 +125,7 @@ TEST_F(Reply, MovesNoLineCanAnswerAreTakenBackWithTheirCaptures) {
         EXPECT_EQ(s->color_to_play, 1) << c.name;
         EXPECT_EQ(s->line_move_count, 0) << c.name;
         EXPECT_TRUE(s->black_x_stone->isVisible()) << c.name;
-        EXPECT_EQ(s->black_x_stone->getPosition(), point_position(1, 2)) << c.name;
+        EXPECT_EQ(s->black_x_stone->getPosition(), point_position({1, 2})) << c.name;
         EXPECT_TRUE(s->retry_panel->isVisible()) << c.name;
         const auto seen = events();
         EXPECT_EQ(std::count(seen.begin(), seen.end(), "log Fail! find other way"), 1) << c.name;

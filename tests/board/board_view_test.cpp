@@ -1,6 +1,6 @@
 // The board view and the starting position: entry kinds, colours and mark letters, entries
 // outside their limits, the placement table by size and corner, and point positions.
-#include "board/board_window.h"
+#include "board/board_geometry.h"
 #include "catalogue/text.h"
 #include "tests/board/fixture.h"
 
@@ -65,7 +65,7 @@ TEST(BoardWindow, CornersAndTheBottomRightFallback) {
         {"RB", {6, 18, 6, 18, 6, 6}}, {"", {6, 18, 6, 18, 6, 6}},   {"rt", {6, 18, 6, 18, 6, 6}},
     };
     for (const Case& c : cases) {
-        const BoardWindow w = board_window(c.location);
+        const BoardWindow w = board_window(corner_of(c.location));
         EXPECT_EQ(
             std::vector<int>({w.firstRow, w.lastRow, w.firstColumn, w.lastColumn, w.clearFirstRow, w.clearFirstColumn}),
             std::vector<int>({c.expected.firstRow, c.expected.lastRow, c.expected.firstColumn, c.expected.lastColumn,
@@ -139,18 +139,18 @@ TEST(BoardView, NestingDrawOrdersAndTheSpritesOfAPoint) {
         EXPECT_FALSE(n->isVisible());
         EXPECT_EQ(n->getTag(), -1);
         EXPECT_EQ(n->getLocalZOrder(), 0);
-        EXPECT_EQ(n->getPosition(), point_position(3, 4));
+        EXPECT_EQ(n->getPosition(), point_position({3, 4}));
         EXPECT_FLOAT_EQ(n->getScale(), i == 13 ? 1.0f : 0.53f);
     }
 }
 
 TEST(PointPosition, CornersOfTheBoardInDoublePrecision) {
-    EXPECT_EQ(point_position(0, 0), (engine::Vec2{25, 696}));
-    EXPECT_EQ(point_position(18, 18),
+    EXPECT_EQ(point_position({0, 0}), (engine::Vec2{25, 696}));
+    EXPECT_EQ(point_position({18, 18}),
               (engine::Vec2{static_cast<float>(25 + 37.1 * 18), static_cast<float>(696 - 37.1 * 18)}));
-    EXPECT_FLOAT_EQ(point_position(18, 18).x, 692.8f);
-    EXPECT_FLOAT_EQ(point_position(18, 18).y, 28.2f);
-    EXPECT_EQ(point_position(0, 18), (engine::Vec2{static_cast<float>(25 + 37.1 * 18), 696}));
+    EXPECT_FLOAT_EQ(point_position({18, 18}).x, 692.8f);
+    EXPECT_FLOAT_EQ(point_position({18, 18}).y, 28.2f);
+    EXPECT_EQ(point_position({0, 18}), (engine::Vec2{static_cast<float>(25 + 37.1 * 18), 696}));
 }
 
 }  // namespace

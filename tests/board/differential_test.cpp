@@ -10,7 +10,7 @@
 // - only points of the board window are played: a redraw shows the window only.
 // Games restart before the snapshot store is full, and now and then step back through the
 // snapshots and go on from there, which the reference follows from its own history.
-#include "board/board_window.h"
+#include "board/board_geometry.h"
 #include "catalogue/text.h"
 #include "engine/label.h"
 #include "engine/message_box.h"
@@ -65,7 +65,7 @@ class Differential : public ::testing::TestWithParam<Game> {};
 TEST_P(Differential, BoardAndCapturesAgreeWithTheReferenceAfterEveryMove) {
     const Game game = GetParam();
     std::mt19937 rng(game.seed);
-    const BoardWindow w = board_window(game.location);
+    const BoardWindow w = board_window(corner_of(game.location));
     auto random_point = [&] {
         return Point{std::uniform_int_distribution<int>(w.firstRow, w.lastRow)(rng),
                      std::uniform_int_distribution<int>(w.firstColumn, w.lastColumn)(rng)};

@@ -1,6 +1,6 @@
 // Move input: which touches reach a point, what a touch on an occupied or locked board does, the
 // solving path (marker slide, hand-over timers, end-of-line test) and numbering in free placement.
-#include "board/board_window.h"
+#include "board/board_geometry.h"
 #include "engine/label.h"
 #include "engine/touch.h"
 #include "tests/board/fixture.h"
@@ -135,7 +135,7 @@ TEST(Touch, SolvingSlidesTheMarkerThenCapturesAndHandsOverAfter07Seconds) {
     EXPECT_TRUE(s->white_stone_grid[1][1]->isVisible());  // captured only when the marker arrives
 
     advance(0.1f);
-    EXPECT_EQ(marker->getPosition(), point_position(1, 2));
+    EXPECT_EQ(marker->getPosition(), point_position({1, 2}));
     EXPECT_EQ(stone->getOpacity(), 255);
     EXPECT_FALSE(s->white_stone_grid[1][1]->isVisible());
     EXPECT_EQ(s->last_captured, "1_1_white");

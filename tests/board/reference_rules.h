@@ -2,7 +2,7 @@
 // characters `print board` shows, groups by flood fill, standard captures, suicide refused.
 #pragma once
 
-#include "board/board_window.h"
+#include "board/board_geometry.h"
 
 #include <array>
 #include <set>

@@ -1,4 +1,4 @@
-// Display geometry: which board points each corner and size shows, and the choice of view.
+// Which board points each corner and size shows, and the choice of view.
 #include "tools/problems/board_view.h"
 
 #include <gtest/gtest.h>
@@ -9,28 +9,19 @@ namespace {
 
 using namespace problems;
 
-TEST(BoardView, PlacesPointsOnScreen) {
-    ScreenPos p = screenPosition({Corner::LT, Size::L}, {0, 0});
-    EXPECT_NEAR(p.x, 29.2, 1e-9);
-    EXPECT_NEAR(p.y, 677.0, 1e-9);
-    ScreenPos q = screenPosition({Corner::RB, Size::X}, {18, 18});
-    EXPECT_NEAR(q.x, 250 - 90 + 0.9 * (25 + 37.1 * 18 - 359), 1e-9);
-    EXPECT_NEAR(q.y, 475 + 80 + 0.9 * (696 - 37.1 * 18 - 361), 1e-9);
-}
-
 // The rows and columns each view shows; authors keep problems inside these.
 TEST(BoardView, ShowsTheseRowsAndColumns) {
     struct Case {
-        Size size;
+        BoardSize size;
         Corner corner;
         int row0, row1, col0, col1;
     } cases[] = {
-        {Size::L, Corner::LT, 0, 9, 0, 9},   {Size::L, Corner::RT, 0, 9, 9, 18},  {Size::L, Corner::LB, 9, 18, 0, 9},
-        {Size::L, Corner::RB, 9, 18, 9, 18}, {Size::M, Corner::LT, 0, 9, 0, 10},  {Size::M, Corner::RT, 0, 9, 8, 18},
-        {Size::M, Corner::LB, 8, 18, 0, 10}, {Size::M, Corner::RB, 8, 18, 8, 18}, {Size::S, Corner::LT, 0, 11, 0, 11},
-        {Size::S, Corner::RT, 0, 11, 7, 18}, {Size::S, Corner::LB, 6, 18, 0, 11}, {Size::S, Corner::RB, 6, 18, 7, 18},
-        {Size::X, Corner::LT, 0, 11, 0, 11}, {Size::X, Corner::RT, 0, 11, 6, 18}, {Size::X, Corner::LB, 6, 18, 0, 11},
-        {Size::X, Corner::RB, 6, 18, 6, 18},
+        {BoardSize::L, Corner::LT, 0, 9, 0, 9},   {BoardSize::L, Corner::RT, 0, 9, 9, 18},  {BoardSize::L, Corner::LB, 9, 18, 0, 9},
+        {BoardSize::L, Corner::RB, 9, 18, 9, 18}, {BoardSize::M, Corner::LT, 0, 9, 0, 10},  {BoardSize::M, Corner::RT, 0, 9, 8, 18},
+        {BoardSize::M, Corner::LB, 8, 18, 0, 10}, {BoardSize::M, Corner::RB, 8, 18, 8, 18}, {BoardSize::S, Corner::LT, 0, 11, 0, 11},
+        {BoardSize::S, Corner::RT, 0, 11, 7, 18}, {BoardSize::S, Corner::LB, 6, 18, 0, 11}, {BoardSize::S, Corner::RB, 6, 18, 7, 18},
+        {BoardSize::X, Corner::LT, 0, 11, 0, 11}, {BoardSize::X, Corner::RT, 0, 11, 6, 18}, {BoardSize::X, Corner::LB, 6, 18, 0, 11},
+        {BoardSize::X, Corner::RB, 6, 18, 6, 18},
     };
     for (const Case& c : cases) {
         int row0 = 19, row1 = -1, col0 = 19, col1 = -1;
@@ -41,7 +32,7 @@ TEST(BoardView, ShowsTheseRowsAndColumns) {
                     col0 = std::min(col0, col), col1 = std::max(col1, col);
                 }
         EXPECT_EQ((std::vector{row0, row1, col0, col1}), (std::vector{c.row0, c.row1, c.col0, c.col1}))
-            << sizeName(c.size) << " " << cornerName(c.corner);
+            << board_size_name(c.size) << " " << corner_name(c.corner);
     }
 }
 
@@ -50,23 +41,16 @@ TEST(BoardView, ChoosesTheLargestSizeThenTheNearestCorner) {
         std::vector<Point> points;
         std::optional<BoardView> view;
     } cases[] = {
-        {{{0, 0}, {9, 9}}, BoardView{Corner::LT, Size::L}},
-        {{{0, 0}, {2, 10}}, BoardView{Corner::LT, Size::M}},
-        {{{0, 0}, {11, 11}}, BoardView{Corner::LT, Size::S}},
-        {{{0, 6}, {0, 18}}, BoardView{Corner::RT, Size::X}},
-        {{{18, 18}, {9, 9}}, BoardView{Corner::RB, Size::L}},
-        {{{9, 2}, {10, 2}}, BoardView{Corner::LB, Size::L}},  // fits LT and LB alike; LB is nearer
+        {{{0, 0}, {9, 9}}, BoardView{Corner::LT, BoardSize::L}},
+        {{{0, 0}, {2, 10}}, BoardView{Corner::LT, BoardSize::M}},
+        {{{0, 0}, {11, 11}}, BoardView{Corner::LT, BoardSize::S}},
+        {{{0, 6}, {0, 18}}, BoardView{Corner::RT, BoardSize::X}},
+        {{{18, 18}, {9, 9}}, BoardView{Corner::RB, BoardSize::L}},
+        {{{9, 2}, {10, 2}}, BoardView{Corner::LB, BoardSize::L}},  // fits LT and LB alike; LB is nearer
         {{{0, 0}, {0, 18}}, std::nullopt},
         {{{0, 0}, {12, 0}}, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(chooseView(c.points), c.view) << c.points.front().row;
-}
-
-TEST(BoardView, NamesAreExact) {
-    EXPECT_EQ(parseCorner("RB"), Corner::RB);
-    EXPECT_FALSE(parseCorner("rt"));
-    EXPECT_EQ(parseSize("X"), Size::X);
-    EXPECT_FALSE(parseSize(""));
 }
 
 }  // namespace

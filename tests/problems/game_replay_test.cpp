@@ -19,7 +19,7 @@ Problem problemOf(std::vector<SetupStone> setup, std::vector<std::vector<Move>> 
     p.questionIdx = 41;
     p.level = 1;
     p.subject = "Replay";
-    p.view = {Corner::LT, Size::X};
+    p.view = {Corner::LT, BoardSize::X};
     p.setup = std::move(setup);
     p.toPlay = lines.at(0).at(0).colour;
     for (std::vector<Move>& moves : lines) p.lines.push_back({std::move(moves), kRight, true, {}});

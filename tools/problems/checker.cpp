@@ -14,11 +14,11 @@ namespace {
 std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.column); }
 
 void checkShown(const BoardView& view, Point p, const std::string& what, std::vector<std::string>& faults) {
-    if (!inWindow(view.corner, p))
-        faults.push_back(what + " " + key(p) + " lies outside the " + std::string(cornerName(view.corner)) +
+    if (!board_window(view.corner).contains(p))
+        faults.push_back(what + " " + key(p) + " lies outside the " + std::string(corner_name(view.corner)) +
                          " board window");
     else if (!shows(view, p))
-        faults.push_back(what + " " + key(p) + " is not visible at size " + std::string(sizeName(view.size)));
+        faults.push_back(what + " " + key(p) + " is not visible at size " + std::string(board_size_name(view.size)));
 }
 
 bool isPrefix(const std::vector<Move>& a, const std::vector<Move>& b) {

@@ -193,8 +193,8 @@ ProblemRecord encode(const Problem& p) {
     r[Subject] = p.subject;
     r[Content] = join(p.content, ";");
     r[Vod] = p.vod;
-    r[Location] = cornerName(p.view.corner);
-    r[AppBadukpanSize] = sizeName(p.view.size);
+    r[Location] = corner_name(p.view.corner);
+    r[AppBadukpanSize] = board_size_name(p.view.size);
     r[Level] = std::to_string(p.level);
     r[AnswerData] = join(lines, ";");
     r[JungdapYN] = join(codes, ";");
@@ -224,8 +224,8 @@ Decoded decode(const ProblemRecord& r) {
         p.live = r[QuestionOrdResult] == "1";
     else
         faults.push_back("QuestionOrdResult '" + r[QuestionOrdResult] + "' is not 1 or 2");
-    std::optional<Corner> corner = parseCorner(r[Location]);
-    std::optional<Size> size = parseSize(r[AppBadukpanSize]);
+    std::optional<Corner> corner = parse_corner(r[Location]);
+    std::optional<BoardSize> size = parse_board_size(r[AppBadukpanSize]);
     if (!corner) faults.push_back("Location '" + r[Location] + "' is not LT, RT, LB or RB");
     if (!size) faults.push_back("AppBadukpanSize '" + r[AppBadukpanSize] + "' is not L, M, S or X");
     if (corner && size) p.view = {*corner, *size};

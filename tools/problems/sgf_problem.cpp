@@ -247,7 +247,7 @@ void placeInCorner(SourceProblem& s) {
             candidate.problem.view = *view;
             if (t)
                 candidate.note =
-                    std::string(names[t]) + " into the " + std::string(cornerName(view->corner)) + " corner";
+                    std::string(names[t]) + " into the " + std::string(corner_name(view->corner)) + " corner";
             s = std::move(candidate);
             return;
         }
