@@ -87,6 +87,11 @@ void Solve::create_board(const std::string& boardSize) {
                 (*grid)[r][c] = point_sprite(badukpan_sprite, file, at, kStoneScale);
             cross_grid[r][c] = point_sprite(badukpan_sprite, "cross.png", at, 1);
         }
+    // Point names in the margin, above the stones so that an edge stone does not hide them.
+    engine::Sprite* coordinates = engine::Sprite::create("board_coordinates.png");
+    const engine::Size board = badukpan_sprite->getContentSize();
+    coordinates->setPosition(board.width / 2, board.height / 2);
+    badukpan_sprite->addChild(coordinates);
 }
 
 void Solve::set_question() {

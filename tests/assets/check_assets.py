@@ -57,7 +57,7 @@ lecture_btn set_btn search_btn more_btn totop_btn tobottom_btn tobutton_btn""".s
 
 # Exact sizes that positions in the code are worked out from.
 SIZES = {
-    "badukpan.png": (718, 722), "cross.png": (37, 37),
+    "badukpan.png": (718, 722), "board_coordinates.png": (718, 722), "cross.png": (37, 37),
     "solve_mask.png": (480, 488), "matchopp_solve.png": (480, 488),
     "thumbnail_mask.png": (440, 200), "matchopp.png": (460, 236), "badak.png": (480, 225),
     "top_menu.png": (480, 90), "msg_panel.png": (400, 190), "black_btn.png": (200, 60),

@@ -116,9 +116,14 @@ TEST(BoardView, NestingDrawOrdersAndTheSpritesOfAPoint) {
     ASSERT_EQ(s->board_clip_inner->getChildren().size(), 1u);
     EXPECT_EQ(s->board_clip_inner->getChildren()[0], s->badukpan_sprite);
 
-    // Two x-stones, then fourteen sprites per point in row-major order.
+    // Two x-stones, then fourteen sprites per point in row-major order, then the point names over
+    // the whole board.
     const auto& children = s->badukpan_sprite->getChildren();
-    ASSERT_EQ(children.size(), 2u + 361u * 14u);
+    ASSERT_EQ(children.size(), 2u + 361u * 14u + 1u);
+    const auto* names = dynamic_cast<const engine::Sprite*>(children.back());
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->file(), "board_coordinates.png");
+    EXPECT_EQ(names->getContentSize(), s->badukpan_sprite->getContentSize());
     EXPECT_EQ(children[0], s->white_x_stone);
     EXPECT_EQ(children[1], s->black_x_stone);
     for (engine::Sprite* x : {s->white_x_stone, s->black_x_stone}) {

@@ -108,6 +108,33 @@ def make_board(rng):
     return Image.fromarray(np.clip(col + 0.5, 0, 255).astype(np.uint8), "RGB")
 
 
+# Column letters skip I, which reads as J or 1; rows count from the bottom. Go players name
+# points this way, so the problem texts can too.
+COLUMNS = "ABCDEFGHJKLMNOPQRST"
+COORD_PX = 15.0
+COORD_INK = (52, 36, 20, 255)
+COORD_HALO = (236, 196, 132, 255)
+
+
+def board_coordinates():
+    """The point names in the board's margin on all four sides, so that every corner view shows
+    them along both of its edges. The game lays this over the stones: a stone on the edge line
+    reaches most of the way across the margin, and a halo of wood keeps the name legible on it."""
+    lines = 19
+    last = PITCH * (lines - 1)
+    # Nearer the image edge than the frame line, where an edge stone covers least.
+    left, right = GRID_X0 * 0.45, BOARD_W - GRID_X0 * 0.45
+    top, bottom = GRID_Y0 * 0.45, GRID_Y0 + last + (BOARD_H - GRID_Y0 - last) * 0.55
+    cv = Canvas(BOARD_W, BOARD_H)
+    for k in range(lines):
+        x = GRID_X0 + PITCH * k
+        y = GRID_Y0 + PITCH * k
+        for at, name in (((x, top), COLUMNS[k]), ((x, bottom), COLUMNS[k]),
+                         ((left, y), str(lines - k)), ((right, y), str(lines - k))):
+            gfx.text(cv, at, name, "bold", COORD_PX, COORD_INK, stroke_w=1.6, stroke_fill=COORD_HALO)
+    return cv.result()
+
+
 # ---------------------------------------------------------------- stones
 
 STONE = 70
@@ -191,6 +218,7 @@ def solid(w, h, rgb):
 
 def make_all(out, rng):
     gfx.save(make_board(rng), out, "badukpan.png", colors=256)
+    gfx.save(board_coordinates(), out, "board_coordinates.png")
     for color in ("black", "white"):
         gfx.save(stone(color), out, f"{color}_stone.png")
         gfx.save(semo_stone(color), out, f"{color}_semo_stone.png")
