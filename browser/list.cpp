@@ -110,11 +110,35 @@ bool List::init() {
     addChild(list_view, 1101);
 
     if (const auto page = settlePage(*this, page_size)) create_question_list(*page);
+    if (sel_QuestionIdx.empty()) show_empty_tab_hint();
     create_set_dialog();
 
     DataSingleton::getInstance()->host_message = "showbanner#";
     GameSharing::broadcastMessage();
     return true;
+}
+
+void List::show_empty_tab_hint() {
+    // A new player's FAVORITE and HISTORY tabs are empty; say what fills them.
+    struct Hint {
+        const char* korean;
+        const char* english;
+    };
+    const std::int32_t tab = DataSingleton::getInstance()->tab_mode;
+    const Hint hint = tab == kTabFavorite
+                          ? Hint{"문제의 별을 누르면 여기에 모입니다", "Tap the star on a problem to keep it here"}
+                      : tab == kTabHistory ? Hint{"푼 문제가 여기에 나타납니다", "Problems you solve appear here"}
+                                           : Hint{nullptr, nullptr};
+    if (!hint.korean) return;
+    const std::pair<const char*, float> lines[] = {{hint.korean, 22}, {hint.english, 18}};
+    float y = win_size.height / 2 + 40;
+    for (const auto& [text, size] : lines) {
+        engine::Label* line = engine::Label::createWithTTF(text, "fonts/bongothic-Medium.ttf", size);
+        line->setTextColor({226, 232, 228, 255});
+        line->setPosition(win_size.width / 2, y);
+        addChild(line, 1102);
+        y -= 34;
+    }
 }
 
 void List::create_top_menu() {

@@ -88,5 +88,6 @@ public:
 
 private:
     void highlight_tab();
+    void show_empty_tab_hint();
     void open_random_problem();
 };
