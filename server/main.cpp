@@ -1,36 +1,63 @@
 // pellando-server: serves a problem document until interrupted.
 #include <signal.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
+#include <thread>
 
 #include "server/problem_server.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: pellando-server --problems FILE [--host HOST] [--port PORT]\n";
+    std::cerr << "usage: pellando-server --problems FILE [--host HOST] [--port PORT] [--threads N]\n"
+                 "                      [--max-connections N] [--header-timeout SECONDS] [--idle-timeout SECONDS]\n";
     return 2;
+}
+
+bool readInteger(const char* text, long low, long high, long& value) {
+    char* end;
+    value = std::strtol(text, &end, 10);
+    return *text && !*end && value >= low && value <= high;
+}
+
+bool readSeconds(const char* text, std::chrono::milliseconds& value) {
+    char* end;
+    double seconds = std::strtod(text, &end);
+    if (!*text || *end || !std::isfinite(seconds) || seconds <= 0 || seconds > 86400) return false;
+    value = std::chrono::milliseconds(static_cast<long>(std::ceil(seconds * 1000)));
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string file, host = "127.0.0.1";
-    int port = 0;
+    long port = 0, number = 0;
+    server::ServerSettings settings;
+    settings.threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (i + 1 >= argc) return usage();
-        if (arg == "--problems")
-            file = argv[++i];
-        else if (arg == "--host")
-            host = argv[++i];
-        else if (arg == "--port") {
-            char* end;
-            long value = std::strtol(argv[++i], &end, 10);
-            if (*end || value < 0 || value > 65535) return usage();
-            port = static_cast<int>(value);
+        const char* value = argv[++i];
+        if (arg == "--problems") {
+            file = value;
+        } else if (arg == "--host") {
+            host = value;
+        } else if (arg == "--port") {
+            if (!readInteger(value, 0, 65535, port)) return usage();
+        } else if (arg == "--threads") {
+            if (!readInteger(value, 1, 256, number)) return usage();
+            settings.threads = static_cast<unsigned>(number);
+        } else if (arg == "--max-connections") {
+            if (!readInteger(value, 1, 1'000'000, number)) return usage();
+            settings.maxConnections = static_cast<std::size_t>(number);
+        } else if (arg == "--header-timeout") {
+            if (!readSeconds(value, settings.headerTimeout)) return usage();
+        } else if (arg == "--idle-timeout") {
+            if (!readSeconds(value, settings.idleTimeout)) return usage();
         } else {
             return usage();
         }
@@ -47,7 +74,8 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<std::string> document = server::loadDocumentFile(file, &error);
     std::unique_ptr<server::ProblemServer> problemServer =
-        document ? server::ProblemServer::start(std::move(*document), host, port, &error) : nullptr;
+        document ? server::ProblemServer::start(std::move(*document), host, static_cast<int>(port), &error, settings)
+                 : nullptr;
     if (!problemServer) {
         std::cerr << "pellando-server: " << error << "\n";
         return 1;

@@ -1,45 +1,74 @@
-// The problem server on cpp-httplib. Everything it sends is held in memory: it never maps a
-// request to a file, so no request can reach anything but the configured document.
+// The problem server on its own event loops. Everything it sends is held in memory: it never
+// maps a request to a file, so no request can reach anything but the configured document.
 #include "server/problem_server.h"
 
-#include <cjson/cJSON.h>
-#include <httplib.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
+#include <vector>
+
+#include "server/connection_loop.h"
+#include "server/responses.h"
 
 namespace server {
 namespace {
 
-constexpr const char* kDocumentPath = R"(/go/api/apilist\.php)";
-// Each keep-alive connection holds a worker, so the pool is sized for many concurrent clients.
-constexpr size_t kWorkers = 64;
 constexpr int kBacklog = 1024;
 
-// Sends the bytes as they stand, straight from the server's copy: a sized content provider is
-// neither copied per request nor re-encoded, so every client gets exactly these bytes.
-void serveBytes(const std::string& bytes, const char* contentType, httplib::Response& res) {
-    res.set_content_provider(bytes.size(), contentType,
-                             [&bytes](size_t offset, size_t length, httplib::DataSink& sink) {
-                                 return sink.write(bytes.data() + offset, length);
-                             });
+// A non-blocking socket listening on host:port, or -1. A port in use is refused, not shared.
+int listenOn(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
+    int fd = -1;
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) continue;
+        int yes = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (bind(fd, a->ai_addr, a->ai_addrlen) != 0 || listen(fd, kBacklog) != 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    freeaddrinfo(found);
+    return fd;
+}
+
+int boundPort(int fd) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return -1;
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
+    return ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
 }
 
 }  // namespace
 
 struct ProblemServer::Impl {
+    Impl(std::string document, std::string count, ServerSettings s)
+        : responses(std::move(document), std::move(count)), settings(std::move(s)) {}
+    ~Impl() {
+        if (listenFd >= 0) close(listenFd);
+        if (stopFd >= 0) close(stopFd);
+    }
+    Responses responses;
+    ServerSettings settings;
     std::string host;
     int port = 0;
-    std::string document;
-    std::string count;
-    size_t problems = 0;
-    httplib::Server http;
-    int listeningSocket = -1;
-    std::atomic<bool> acceptLoopEnded{false};
-    std::thread thread;
+    std::size_t problems = 0;
+    int listenFd = -1;
+    int stopFd = -1;
+    std::vector<std::unique_ptr<ConnectionLoop>> loops;
+    std::vector<std::thread> threads;
 };
 
 ProblemServer::ProblemServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -47,63 +76,34 @@ ProblemServer::ProblemServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)
 ProblemServer::~ProblemServer() { stop(); }
 
 std::unique_ptr<ProblemServer> ProblemServer::start(std::string documentBytes, std::string host, int port,
-                                                    std::string* error) {
+                                                    std::string* error, ServerSettings settings) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return nullptr;
     };
-    std::optional<size_t> problems = documentProblemCount(documentBytes);
+    std::optional<std::size_t> problems = documentProblemCount(documentBytes);
     if (!problems) return fail("the problem document is not a JSON object with a \"QuestionIdx\" array");
 
-    auto impl = std::make_unique<Impl>();
+    unsigned threads = std::max(settings.threads, 1u);
+    auto impl = std::make_unique<Impl>(std::move(documentBytes), std::to_string(*problems), std::move(settings));
     impl->host = host;
-    impl->document = std::move(documentBytes);
     impl->problems = *problems;
-    impl->count = std::to_string(*problems);
-    Impl* state = impl.get();
-    httplib::Server& http = impl->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    http.set_payload_max_length(4096);
-    // Headers and body go out in separate writes; without this, delayed acknowledgements
-    // hold each response back by tens of milliseconds.
-    http.set_tcp_nodelay(true);
-    // Clients that download again reuse their connection rather than reconnect every few requests,
-    // but an idle connection is closed after a second: stop() waits for every open connection.
-    http.set_keep_alive_max_count(100);
-    http.set_keep_alive_timeout(1);
-    // A port that is already taken must be refused, not shared with its owner.
-    http.set_socket_options([state](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        state->listeningSocket = sock;
-    });
-    http.Get(kDocumentPath, [state](const httplib::Request& req, httplib::Response& res) {
-        bool count = req.has_param("getqsu") && req.get_param_value("getqsu") == "y";
-        serveBytes(count ? state->count : state->document,
-                   count ? "text/plain; charset=utf-8" : "application/json; charset=utf-8", res);
-    });
+    impl->listenFd = listenOn(host, port);
+    if (impl->listenFd < 0)
+        return fail(port == 0 ? "cannot listen on " + host : "cannot listen on " + host + ":" + std::to_string(port));
+    impl->port = boundPort(impl->listenFd);
+    impl->stopFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (impl->stopFd < 0) return fail("cannot make the server's stop signal");
 
-    if (port == 0) {
-        impl->port = http.bind_to_any_port(host);
-        if (impl->port <= 0) return fail("cannot listen on " + host);
-    } else if (http.bind_to_port(host, port)) {
-        impl->port = port;
-    } else {
-        return fail("cannot listen on " + host + ":" + std::to_string(port));
+    std::size_t share = (impl->settings.maxConnections + threads - 1) / threads;
+    for (unsigned i = 0; i < threads; ++i) {
+        auto loop =
+            std::make_unique<ConnectionLoop>(impl->listenFd, impl->stopFd, impl->responses, impl->settings, share);
+        if (!loop->ready()) return fail("cannot make the server's event loop");
+        impl->loops.push_back(std::move(loop));
     }
-    // The library listens with a backlog of 5, so a burst of clients connecting at once would
-    // have their connections dropped and retried a second later; listening again raises it.
-    if (state->listeningSocket >= 0) ::listen(state->listeningSocket, kBacklog);
-    impl->thread = std::thread([state] {
-        state->http.listen_after_bind();
-        state->acceptLoopEnded = true;
-    });
-    // stop() only reaches a server that is already in its accept loop.
-    while (!http.is_running() && !state->acceptLoopEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (state->acceptLoopEnded) {
-        impl->thread.join();
-        return fail("cannot accept connections on " + host);
-    }
+    for (std::unique_ptr<ConnectionLoop>& loop : impl->loops)
+        impl->threads.emplace_back([l = loop.get()] { l->run(); });
     return std::unique_ptr<ProblemServer>(new ProblemServer(std::move(impl)));
 }
 
@@ -115,32 +115,45 @@ std::string ProblemServer::baseUrl() const {
 
 int ProblemServer::port() const { return impl_->port; }
 
-size_t ProblemServer::problemCount() const { return impl_->problems; }
+std::size_t ProblemServer::problemCount() const { return impl_->problems; }
 
 void ProblemServer::stop() {
-    if (!impl_->thread.joinable()) return;
-    impl_->http.stop();
-    impl_->thread.join();
-}
-
-std::optional<size_t> documentProblemCount(std::string_view document) {
-    cJSON* root = cJSON_ParseWithLength(document.data(), document.size());
-    const cJSON* idx = cJSON_IsObject(root) ? cJSON_GetObjectItem(root, "QuestionIdx") : nullptr;
-    std::optional<size_t> count;
-    if (cJSON_IsArray(idx)) count = static_cast<size_t>(cJSON_GetArraySize(idx));
-    cJSON_Delete(root);
-    return count;
+    if (impl_->threads.empty()) return;
+    eventfd_write(impl_->stopFd, 1);
+    for (std::thread& t : impl_->threads) t.join();
+    impl_->threads.clear();
+    impl_->loops.clear();
+    close(impl_->listenFd);
+    impl_->listenFd = -1;
 }
 
 std::optional<std::string> loadDocumentFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (!in || in.bad()) {
+    auto fail = [&] {
         if (error) *error = "cannot read the problem document " + path;
         return std::nullopt;
+    };
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail();
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return fail();
     }
-    return bytes.str();
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t filled = 0;
+    ssize_t n = 0;
+    // A file that grows while it is read is read to its end.
+    while (true) {
+        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
+        n = read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    if (n < 0) return fail();
+    bytes.resize(filled);
+    return bytes;
 }
 
 }  // namespace server

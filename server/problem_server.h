@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include "server/document_count.h"
+#include "server/server_settings.h"
 
 namespace server {
 
@@ -17,7 +19,7 @@ public:
     // not a JSON object with a "QuestionIdx" array or the address cannot be bound; then
     // `error`, when given, says why.
     static std::unique_ptr<ProblemServer> start(std::string documentBytes, std::string host = "127.0.0.1", int port = 0,
-                                                std::string* error = nullptr);
+                                                std::string* error = nullptr, ServerSettings settings = {});
     ~ProblemServer();
     ProblemServer(const ProblemServer&) = delete;
     ProblemServer& operator=(const ProblemServer&) = delete;
@@ -26,8 +28,8 @@ public:
     std::string baseUrl() const;
     int port() const;
     std::size_t problemCount() const;
-    // Stops answering and joins the server's threads, which takes up to a second while a client
-    // holds an idle connection open; safe to call more than once.
+    // Stops answering, closes every connection and joins the server's threads; safe to call
+    // more than once.
     void stop();
 
 private:
@@ -36,11 +38,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The number of problems of a document: the length of its "QuestionIdx" array, looked up
-// without regard to letter case as the game does. Nothing when there is no such array.
-std::optional<std::size_t> documentProblemCount(std::string_view document);
-
-// The bytes of a document file; nothing when it cannot be read, with the reason in `error`.
+// The bytes of a document file, read once into a buffer of the file's size; nothing when it
+// cannot be read, with the reason in `error`.
 std::optional<std::string> loadDocumentFile(const std::string& path, std::string* error = nullptr);
 
 }  // namespace server

@@ -1,14 +1,16 @@
-// Problem server: its two endpoints, everything else refused, and many clients at once.
+// Problem server: its two endpoints, everything else refused, connections kept and closed, and
+// many clients at once.
 #include "server/problem_server.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+
+#include "tests/server/raw_client.h"
 
 namespace {
 
@@ -26,19 +28,12 @@ std::unique_ptr<ProblemServer> startServer(const std::string& document = kDocume
 
 // The status line the server answers to raw request bytes.
 std::string rawStatusLine(int port, const std::string& request) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int fd = server_test::connectTo(port);
     std::string reply;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-        char buf[256];
-        ssize_t n;
-        while (reply.find("\r\n") == std::string::npos && (n = recv(fd, buf, sizeof buf, 0)) > 0) reply.append(buf, n);
-    }
-    close(fd);
+    if (fd >= 0 && server_test::sendAll(fd, request))
+        reply =
+            server_test::receiveUntil(fd, [](const std::string& got) { return got.find("\r\n") != std::string::npos; });
+    if (fd >= 0) close(fd);
     return reply.substr(0, reply.find("\r\n"));
 }
 
@@ -77,7 +72,7 @@ TEST(ProblemServer, RefusesEverythingElseAndKeepsServing) {
         {"GET /go/api/apilist.php/x HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 404 Not Found"},
         {"GET /go/api/../api/apilist.php/../../../etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 404 Not Found"},
         {"GET / HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 404 Not Found"},
-        {"DELETE /go/api/apilist.php HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 404 Not Found"},
+        {"DELETE /go/api/apilist.php HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 405 Method Not Allowed"},
         {"GARBAGE\r\n\r\n", "HTTP/1.1 400 Bad Request"},
         {"GET /go/api/apilist.php HTTP/9.9\r\n\r\n", "HTTP/1.1 400 Bad Request"},
         {"GET /go/api/apilist.php HTTP/1.1\r\n" + std::string(20000, 'h') + "\r\n\r\n", "HTTP/1.1 400 Bad Request"},
@@ -87,6 +82,30 @@ TEST(ProblemServer, RefusesEverythingElseAndKeepsServing) {
     httplib::Result res = client.Get("/go/api/apilist.php?getqsu=y");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->body, "3");
+}
+
+TEST(ProblemServer, AnswersPipelinedRequestsInOrderAndClosesWhenAsked) {
+    std::unique_ptr<ProblemServer> s = startServer();
+    ASSERT_TRUE(s);
+    int fd = server_test::connectTo(s->port());
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(server_test::sendAll(fd,
+                                     "GET /go/api/apilist.php?getqsu=y HTTP/1.1\r\n\r\n"
+                                     "HEAD /go/api/apilist.php HTTP/1.1\r\n\r\n"
+                                     "GET /go/api/apilist.php HTTP/1.1\r\nConnection: close\r\n\r\n"
+                                     "GET /go/api/apilist.php?getqsu=y HTTP/1.1\r\n\r\n"));
+    // The connection ends after the third answer: everything up to then, and nothing after.
+    std::string got = server_test::receiveUntil(fd, [](const std::string&) { return false; });
+    close(fd);
+    std::string length = "Content-Length: " + std::to_string(kDocument.size()) + "\r\n";
+    std::string expected =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 1\r\n\r\n3"
+        "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n" +
+        length +
+        "\r\n"
+        "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n" +
+        length + "Connection: close\r\n\r\n" + kDocument;
+    EXPECT_TRUE(got == expected) << got.substr(0, 400);
 }
 
 TEST(ProblemServer, ServesManyClientsAtOnce) {
@@ -120,13 +139,18 @@ TEST(ProblemServer, RefusesToStartWithoutADocumentOrAPort) {
     first->stop();
 }
 
-TEST(ProblemServer, CountsProblemsAsTheGameLooksThemUp) {
-    EXPECT_EQ(server::documentProblemCount("{\"questionIDX\":[1,2]}"), 2u);
-    EXPECT_EQ(server::documentProblemCount("{\"QuestionIdx\":[]}"), 0u);
-    EXPECT_EQ(server::documentProblemCount("{\"Other\":[1]}"), std::nullopt);
-    std::string error;
-    EXPECT_FALSE(server::loadDocumentFile("no/such/file.json", &error));
-    EXPECT_EQ(error, "cannot read the problem document no/such/file.json");
+TEST(ProblemServer, LoadsADocumentFileWholeOrSaysWhyNot) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / ("pellando-doc-" + std::to_string(getpid()));
+    std::ofstream(file, std::ios::binary) << kDocument;
+    std::optional<std::string> loaded = server::loadDocumentFile(file);
+    std::filesystem::remove(file);
+    EXPECT_TRUE(loaded && *loaded == kDocument);
+    for (const std::string& path :
+         {std::string("no/such/file.json"), std::filesystem::temp_directory_path().string()}) {
+        std::string error;
+        EXPECT_FALSE(server::loadDocumentFile(path, &error));
+        EXPECT_EQ(error, "cannot read the problem document " + path);
+    }
 }
 
 }  // namespace
