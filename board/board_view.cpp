@@ -4,6 +4,7 @@
 #include "board/board_texts.h"
 #include "board/colour_side.h"
 #include "board/mark_grids.h"
+#include "catalogue/draw_depths.h"
 #include "engine/message_box.h"
 #include "engine/scene_runner.h"
 
@@ -40,7 +41,7 @@ void Solve::create_board(const std::string& boardSize) {
     const engine::Size window = engine::SceneRunner::instance().visibleSize();
     board_frame = engine::Sprite::create("matchopp_solve.png");
     board_frame->setPosition(window.width / 2, window.height / 2);
-    board_frame->setGlobalZOrder(180);
+    board_frame->setGlobalZOrder(kCardDepth);
     board_frame->setOpacity(0);
     addChild(board_frame);
 
@@ -53,7 +54,7 @@ void Solve::create_board(const std::string& boardSize) {
 
     board_clip_outer = engine::ClippingNode::create(board_clip_inner);
     board_clip_outer->addChild(board_clip_inner);
-    board_clip_outer->setGlobalZOrder(200);
+    board_clip_outer->setGlobalZOrder(kBoardClipDepth);
     board_clip_outer->setPosition(board_frame->convertToNodeSpace(kBoardAreaCentre));
     board_frame->addChild(board_clip_outer);
 

@@ -5,6 +5,7 @@
 #include "board/board_texts.h"
 #include "board/colour_side.h"
 #include "board/mark_grids.h"
+#include "catalogue/draw_depths.h"
 #include "catalogue/text.h"
 #include "engine/action.h"
 #include "engine/label.h"
@@ -134,7 +135,7 @@ void Solve::numbering(int row, int column, int number, int color) {
         label->setTextColor({0, 0, 0, 255});
     else
         label->setTextColor({255, 255, 255, 255});
-    label->setGlobalZOrder(999999);
+    label->setGlobalZOrder(kMoveNumberDepth);
     const engine::Size size = stone->getContentSize();
     label->setPosition(size.width / 2, size.height / 2);
     stone->setTag(number);

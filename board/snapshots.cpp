@@ -2,7 +2,8 @@
 // end of the stored sequence and stepping through it.
 #include "board/board_geometry.h"
 #include "board/colour_side.h"
-#include "engine/action.h"
+#include "catalogue/button_tags.h"
+#include "solve/scene_steps.h"
 
 namespace {
 
@@ -83,21 +84,21 @@ int Solve::get_last_array_index() { return snapshots.firstEmpty(); }
 
 int Solve::history_action(int action) {
     switch (action) {
-    case 7:
+    case kStepBackTag:
         if (move_number <= 0) return 0;
         --move_number;
         break;
-    case 8:
+    case kStepForwardTag:
         // Also stops where the stored sequence ends early (a window without stones).
         if (move_number >= get_last_array_index() - 1) return 0;
         ++move_number;
         break;
-    case 9:
+    case kFirstMoveTag:
         move_number = 0;
         set_picture(0);
         color_to_play = first_color;
         return 1;
-    case 10:
+    case kLastMoveTag:
         // An empty snapshot 0 leaves nothing stored: the end is the start.
         move_number = std::max(0, get_last_array_index() - 1);
         set_picture(move_number);
@@ -108,10 +109,6 @@ int Solve::history_action(int action) {
     }
     set_picture(move_number);
     color_to_play = color_to_play == 1 ? 2 : 1;
-    if (set_chamjo_pyosik_data(move_number)) {
-        msg_panel->setVisible(true);
-        msg_panel->runAction(engine::moveTo(0.1f, {visible_size.width / 2, visible_size.height / 2 + 350}));
-        set_Enabled_btn(false);
-    }
+    if (set_chamjo_pyosik_data(move_number)) open_message_panel(*this, 0.1f);
     return 1;
 }

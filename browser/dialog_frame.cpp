@@ -3,6 +3,7 @@
 
 #include "browser/button.h"
 #include "browser/list.h"
+#include "catalogue/draw_depths.h"
 #include "engine/scene_runner.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
@@ -11,7 +12,7 @@ DialogFrame::DialogFrame() : dialog_size(engine::SceneRunner::instance().visible
 
 bool DialogFrame::init_frame(engine::Size& visible) {
     visible = engine::SceneRunner::instance().visibleSize();
-    setGlobalZOrder(10000);
+    setGlobalZOrder(kDialogShadeDepth);
     setVisible(false);
     return initWithColor({0, 0, 0, 180}, visible.width, visible.height);
 }
@@ -44,7 +45,7 @@ void DialogFrame::close_frame() {
 ScrollMenu* DialogFrame::create_button(const std::string& normalImage, int normalOpacity,
                                        const std::string& selectedImage, int selectedOpacity, float scale, int tag,
                                        engine::Vec2 position) {
-    const float depth = normalImage == "cancel_btn.png" ? kCancelButtonDepth : kButtonDepth;
+    const float depth = normalImage == "cancel_btn.png" ? kDialogCancelButtonDepth : kDialogButtonDepth;
     return make_button({normalImage, normalOpacity, selectedImage, selectedOpacity, scale}, tag, position, depth,
                        [this](engine::Node* sender) { menuItemCallback(sender); });
 }
@@ -57,7 +58,7 @@ engine::Sprite* DialogFrame::add_panel(const std::string& file) {
     const engine::Size visible = engine::SceneRunner::instance().visibleSize();
     engine::Sprite* panel = engine::Sprite::create(file);
     panel->setPosition(visible.width / 2, visible.height / 2);
-    panel->setGlobalZOrder(99000);
+    panel->setGlobalZOrder(kDialogPanelDepth);
     addChild(panel);
     return panel;
 }

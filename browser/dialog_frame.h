@@ -2,6 +2,7 @@
 // rebuilt from the stored values every time it opens, buttons above everything, and closing.
 #pragma once
 
+#include "catalogue/button_tags.h"
 #include "engine/color_layer.h"
 #include "engine/geometry.h"
 
@@ -17,10 +18,6 @@ class Sprite;
 
 class DialogFrame : public engine::ColorLayer {
 public:
-    static constexpr int kCancelTag = 13;
-    static constexpr float kButtonDepth = 990001;
-    static constexpr float kCancelButtonDepth = 990003;
-
     DialogFrame();
 
     // The whole initialisation: the common steps, then the dialog's own panel. Run when the

@@ -11,6 +11,7 @@
 #include "browser/search_dialog.h"
 #include "browser/setting_dialog.h"
 #include "browser/setting_grade_dialog.h"
+#include "catalogue/draw_depths.h"
 #include "catalogue/handover.h"
 #include "catalogue/page.h"
 #include "catalogue/stored_keys.h"
@@ -29,8 +30,6 @@
 namespace {
 
 constexpr const char* kTabFont = "fonts/bongothic_bold.ttf";
-// The bar and every button of the scene.
-constexpr float kTopBarDepth = 9992;
 
 // Tabs in the order of tab_checks, tab_labels and tab_menus.
 struct Tab {
@@ -59,7 +58,7 @@ engine::ScrollView* panel(engine::Size size, engine::Vec2 position) {
     view->setContentSize(size);
     view->setAnchorPoint({0.5f, 0.5f});
     view->setPosition(position);
-    view->setGlobalZOrder(9991);
+    view->setGlobalZOrder(kBottomBandDepth);
     view->setScrollBarEnabled(false);
     return view;
 }
@@ -150,8 +149,8 @@ void List::create_top_menu() {
         s->setGlobalZOrder(depth);
         addChild(s);
     };
-    band(800, 9990);
-    band(-150, 9991);
+    band(800, kTopBandDepth);
+    band(-150, kBottomBandDepth);
 
     top_panel = panel({W, 300}, {W / 2, win_size.height});
     addChild(top_panel);
@@ -168,13 +167,13 @@ void List::create_top_menu() {
     for (int i = 0; i < 4; ++i) {
         tab_checks[i] = engine::Sprite::create("top_menu_check.png");
         tab_checks[i]->setPosition(kTabs[i].x, 55);
-        tab_checks[i]->setGlobalZOrder(9993);
+        tab_checks[i]->setGlobalZOrder(kTabCheckDepth);
         tab_checks[i]->setVisible(i == 0);
         bar->addChild(tab_checks[i]);
 
         tab_labels[i] = engine::Label::createWithTTF(kTabs[i].caption, kTabFont, 20);
         tab_labels[i]->setPosition(kTabs[i].x, 26);
-        tab_labels[i]->setGlobalZOrder(9994);
+        tab_labels[i]->setGlobalZOrder(kTabLabelDepth);
         bar->addChild(tab_labels[i]);
     }
     for (int i = 0; i < 4; ++i) {

@@ -3,6 +3,7 @@
 // top bar opens. Every tab change builds a new scene.
 #pragma once
 
+#include "catalogue/button_tags.h"
 #include "catalogue/selection.h"
 #include "engine/geometry.h"
 #include "engine/scene.h"
@@ -33,13 +34,6 @@ public:
 
     // The stone kinds of a thumbnail, in the order of `stone_grids`.
     enum StoneGrid { Black, BlackSemo, BlackRound, BlackLast, White, WhiteSemo, WhiteRound, WhiteLast };
-
-    // Button tags of the scene; a thumbnail's tag is its problem's index in the selection.
-    static constexpr int kPagePickerTag = 12000;
-    static constexpr int kLevelTag = 12006;
-    static constexpr int kSearchTag = 12007;
-    static constexpr int kSoundSettingsTag = 12008;
-    static constexpr int kLastThumbnailTag = 10000;
 
     // A new, initialised scene, or null when it cannot be set up.
     static std::shared_ptr<List> createScene();

@@ -5,6 +5,7 @@
 #include "app/data_singleton.h"
 #include "browser/button.h"
 #include "browser/list.h"
+#include "catalogue/draw_depths.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/text.h"
 #include "engine/label.h"
@@ -39,7 +40,7 @@ engine::Label* whiteNumber(int n, engine::Vec2 at, float depth) {
 engine::ScrollView* bar(engine::Size size, engine::Vec2 at) {
     engine::ScrollView* view = engine::ScrollView::create();
     view->setContentSize(size);
-    view->setGlobalZOrder(100000);
+    view->setGlobalZOrder(kPagePickerBarDepth);
     view->setAnchorPoint({0.5f, 0.5f});
     view->setPosition(at);
     return view;
@@ -61,7 +62,7 @@ bool MenuDialog::init() {
     strip->setAnchorPoint({0, 0});
     strip->setPosition(0, 940);
     strip->setScaleX(1.5f);
-    strip->setGlobalZOrder(90002);
+    strip->setGlobalZOrder(kPageStripDepth);
     addChild(strip);
     return true;
 }
@@ -95,7 +96,7 @@ void MenuDialog::create_buttons() {
 
     page_view = engine::ScrollView::create();
     page_view->setContentSize({W, H - 200});
-    page_view->setGlobalZOrder(90000);
+    page_view->setGlobalZOrder(kPageGridDepth);
     page_view->setOpacity(255);
     page_view->setAnchorPoint({0.5f, 0.5f});
     page_view->setPosition(W / 2, H / 2 + 30);
@@ -116,10 +117,10 @@ void MenuDialog::create_buttons() {
 
 void MenuDialog::create_page_button(int k, int p, int rows, int shown_page) {
     const engine::Vec2 at{90.0f + 100.0f * static_cast<float>(k % 4), 100.0f * static_cast<float>(rows - k / 4) + 500};
-    engine::Sprite* solved_picture = gridSprite("number_btn.png", at, 90004);
+    engine::Sprite* solved_picture = gridSprite("number_btn.png", at, kPageButtonDepth);
     solved_picture->setVisible(false);
-    engine::Sprite* unsolved_picture = gridSprite("notsolved_number_btn.png", at, 90004);
-    engine::Sprite* selected_picture = gridSprite("number_selected_btn.png", at, 90004);
+    engine::Sprite* unsolved_picture = gridSprite("notsolved_number_btn.png", at, kPageButtonDepth);
+    engine::Sprite* selected_picture = gridSprite("number_selected_btn.png", at, kPageButtonDepth);
     selected_picture->setVisible(p == shown_page);
     for (engine::Sprite* s : {solved_picture, unsolved_picture, selected_picture}) page_view->addChild(s);
 
@@ -132,18 +133,18 @@ void MenuDialog::create_page_button(int k, int p, int rows, int shown_page) {
     int solved = 0;
     for (std::size_t e = first; e < last; ++e) solved += solveCount(page_idx_list[e]) > 0;
 
-    page_view->addChild(whiteNumber(p, at, 90004));
+    page_view->addChild(whiteNumber(p, at, kPageButtonDepth));
     const int page_size = DataSingleton::getInstance()->list_page_size;
     const engine::Vec2 corner{at.x + 30, at.y + 30};
     if (solved >= 1 && solved < page_size) {
-        engine::Sprite* badge = gridSprite("badge_red.png", corner, 90005);
+        engine::Sprite* badge = gridSprite("badge_red.png", corner, kPageBadgeDepth);
         badge->setScale(0.6f);
         page_view->addChild(badge);
-        page_view->addChild(whiteNumber(solved, corner, 90006));
+        page_view->addChild(whiteNumber(solved, corner, kPageBadgeNumberDepth));
     } else if (solved == page_size) {
         solved_picture->setVisible(true);
         unsolved_picture->setVisible(false);
-        engine::Sprite* check = gridSprite("badge_green_check.png", corner, 90005);
+        engine::Sprite* check = gridSprite("badge_green_check.png", corner, kPageBadgeDepth);
         check->setScale(0.6f);
         page_view->addChild(check);
     }

@@ -15,10 +15,6 @@ class ScrollView;
 
 class MenuDialog : public DialogFrame {
 public:
-    static constexpr int kToTopTag = 33;
-    static constexpr int kToBottomTag = 34;
-    static constexpr int kToCurrentTag = 35;
-    static constexpr int kPageTagBase = 10000;  // a page button's tag is this plus its page
     // Room for page buttons: a larger selection gets buttons for its first pages only.
     static constexpr int kMaxPages = 5000;
     // Entries of page_idx_list that one page button covers.

@@ -7,6 +7,7 @@
 #include "board/board_texts.h"
 #include "board/board_geometry.h"
 #include "browser/scroll_menu.h"
+#include "catalogue/draw_depths.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/text.h"
 #include "engine/clipping_node.h"
@@ -69,7 +70,7 @@ void List::set_question(int slot, int index, const std::string& subject) {
 
     engine::Sprite* card = engine::Sprite::create("matchopp.png");
     card->setPosition(240, y);
-    card->setGlobalZOrder(180);
+    card->setGlobalZOrder(kCardDepth);
     card->setOpacity(255);
     list_view->addChild(card);
 
@@ -83,12 +84,12 @@ void List::set_question(int slot, int index, const std::string& subject) {
 
     engine::Label* title = engine::Label::createWithTTF(subject, "fonts/bongothic-Medium.ttf", 30);
     title->setTextColor({0, 0, 0, 255});
-    title->setGlobalZOrder(201);
+    title->setGlobalZOrder(kBoardTextDepth);
     board->addChild(title);
 
     engine::Sprite* video = engine::Sprite::create("vod_icon.png");
     video->setScale(0.05f);
-    video->setGlobalZOrder(100000);
+    video->setGlobalZOrder(kCardBadgeDepth);
     video->setAnchorPoint({0, 0});
     video->setPosition(10, 200);
     video->setVisible(!sel_Vod[index].empty());
@@ -97,7 +98,7 @@ void List::set_question(int slot, int index, const std::string& subject) {
     if (const int solved = solveCount(sel_QuestionIdx[index]); solved >= 1) {
         engine::Sprite* badge = engine::Sprite::create("badge_red.png");
         badge->setScale(0.6f);
-        badge->setGlobalZOrder(100000);
+        badge->setGlobalZOrder(kCardBadgeDepth);
         badge->setAnchorPoint({0, 0});
         badge->setPosition(430, 210);
         card->addChild(badge);
@@ -105,7 +106,7 @@ void List::set_question(int slot, int index, const std::string& subject) {
         number->setAnchorPoint({0.5f, 0.5f});
         number->setPosition(26, 26);
         number->setTextColor({255, 255, 255, 255});
-        number->setGlobalZOrder(100001);
+        number->setGlobalZOrder(kCardBadgeNumberDepth);
         badge->addChild(number);
     }
 
@@ -122,7 +123,7 @@ void List::set_question(int slot, int index, const std::string& subject) {
     thumb_clip_inner->addChild(board);
     thumb_clip_outer->setStencil(thumb_clip_inner);
     thumb_clip_outer->addChild(thumb_clip_inner);
-    thumb_clip_outer->setGlobalZOrder(200);
+    thumb_clip_outer->setGlobalZOrder(kBoardClipDepth);
     const engine::Size card_size = card->getContentSize();
     thumb_clip_outer->setPosition(card_size.width / 2, card_size.height / 2);
     card->addChild(thumb_clip_outer);

@@ -3,6 +3,7 @@
 
 #include "browser/dialog_frame.h"
 #include "browser/scroll_menu.h"
+#include "catalogue/draw_depths.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
 
@@ -30,8 +31,8 @@ void build_radio_group(DialogFrame& dialog, engine::Node* panel, const RadioGrou
     std::optional<std::size_t> chosen = fallback;
     for (std::size_t i = 0; i < group.options.size(); ++i) {
         const RadioOption& option = group.options[i];
-        panel->addChild(mark("radio_nocheck.png", option.mark, 99001));
-        group.checks[i] = mark("radio_check.png", option.mark, 99002);
+        panel->addChild(mark("radio_nocheck.png", option.mark, kDialogFieldDepth));
+        group.checks[i] = mark("radio_check.png", option.mark, kRadioCheckDepth);
         group.checks[i]->setVisible(false);
         panel->addChild(group.checks[i]);
         panel->addChild(dialog.create_hit_area(option.tag, option.hit));

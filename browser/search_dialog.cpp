@@ -4,6 +4,7 @@
 #include "app/data_singleton.h"
 #include "browser/list.h"
 #include "browser/scroll_menu.h"
+#include "catalogue/draw_depths.h"
 #include "catalogue/text.h"
 #include "engine/message_box.h"
 #include "engine/sprite.h"
@@ -21,10 +22,10 @@ bool SearchDialog::init() {
     search_field->setMaxLengthEnabled(true);
     search_field->setMaxLength(kMaxCharacters);
     search_field->setTextColor({0, 0, 0, 255});
-    search_field->setGlobalZOrder(99001);
+    search_field->setGlobalZOrder(kDialogFieldDepth);
     panel->addChild(search_field);
 
-    panel->addChild(create_hit_area(kSearchTag, {200, 30}));
+    panel->addChild(create_hit_area(kFindTag, {200, 30}));
     return true;
 }
 
@@ -33,7 +34,7 @@ void SearchDialog::menuItemCallback(engine::Node* sender) {
     case kCancelTag:
         hideDialog();
         return;
-    case kSearchTag:
+    case kFindTag:
         search();
         return;
     default:

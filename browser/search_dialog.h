@@ -13,7 +13,6 @@ class TextField;
 
 class SearchDialog : public DialogFrame {
 public:
-    static constexpr int kSearchTag = 32;
     static constexpr int kMaxCharacters = 10;
 
     bool init() override;

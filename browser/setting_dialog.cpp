@@ -10,12 +10,12 @@
 namespace {
 
 constexpr RadioOption kEffectOptions[2] = {
-    {{206, 200}, {206, 200}, SettingDialog::kEffectsOnTag, kSwitchOn},
-    {{280, 200}, {280, 200}, SettingDialog::kEffectsOffTag, kSwitchOff},
+    {{206, 200}, {206, 200}, kEffectsOnTag, kSwitchOn},
+    {{280, 200}, {280, 200}, kEffectsOffTag, kSwitchOff},
 };
 constexpr RadioOption kMusicOptions[2] = {
-    {{206, 144}, {206, 144}, SettingDialog::kMusicOnTag, kSwitchOn},
-    {{280, 144}, {280, 144}, SettingDialog::kMusicOffTag, kSwitchOff},
+    {{206, 144}, {206, 144}, kMusicOnTag, kSwitchOn},
+    {{280, 144}, {280, 144}, kMusicOffTag, kSwitchOff},
 };
 
 }  // namespace

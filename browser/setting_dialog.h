@@ -13,12 +13,6 @@ class Sprite;
 
 class SettingDialog : public DialogFrame {
 public:
-    static constexpr int kCloseTag = 28;
-    static constexpr int kEffectsOnTag = 39;
-    static constexpr int kEffectsOffTag = 40;
-    static constexpr int kMusicOnTag = 41;
-    static constexpr int kMusicOffTag = 42;
-
     static SettingDialog* create();
     bool init() override;
     void create_grade_setting();

@@ -5,6 +5,7 @@
 #include "browser/list.h"
 #include "browser/radio_group.h"
 #include "browser/scroll_menu.h"
+#include "catalogue/draw_depths.h"
 #include "catalogue/stored_keys.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
@@ -13,9 +14,9 @@ namespace {
 
 // Left to right, in the order of radio_checks.
 constexpr RadioOption kOptions[3] = {
-    {{45, 109}, {85, 109}, SettingGradeDialog::kBeginnerTag, 3},
-    {{160, 109}, {200, 109}, SettingGradeDialog::kIntermediateTag, 2},
-    {{275, 109}, {315, 109}, SettingGradeDialog::kAdvancedTag, 1},
+    {{45, 109}, {85, 109}, kBeginnerTag, 3},
+    {{160, 109}, {200, 109}, kIntermediateTag, 2},
+    {{275, 109}, {315, 109}, kAdvancedTag, 1},
 };
 
 constexpr const char* kRebuildTimer = "trans_scene";
@@ -29,7 +30,7 @@ bool SettingGradeDialog::init() {
     saved_level = engine::store().getInt(kLevelKey);
     loading_sprite = engine::Sprite::create("loading.png");
     loading_sprite->setPosition(visible_size.width / 2, visible_size.height / 2);
-    loading_sprite->setGlobalZOrder(99010);
+    loading_sprite->setGlobalZOrder(kLoadingDepth);
     loading_sprite->setVisible(false);
     addChild(loading_sprite);
     add_cancel_button();

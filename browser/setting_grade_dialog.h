@@ -12,10 +12,6 @@ class Sprite;
 
 class SettingGradeDialog : public DialogFrame {
 public:
-    static constexpr int kCloseTag = 28;
-    static constexpr int kBeginnerTag = 29;
-    static constexpr int kIntermediateTag = 30;
-    static constexpr int kAdvancedTag = 31;
     static constexpr float kRebuildDelay = 0.1f;
 
     static SettingGradeDialog* create();

@@ -5,6 +5,7 @@
 #include "app/scene_flow.h"
 #include "bridge/game_sharing.h"
 #include "browser/list.h"
+#include "catalogue/draw_depths.h"
 #include "catalogue/server_address.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/text.h"
@@ -26,7 +27,7 @@ engine::Label* yellowLabel(const std::string& text, engine::Vec2 position) {
     auto* label = engine::Label::createWithTTF(text, kFont, 25);
     label->setPosition(position);
     label->setTextColor({255, 255, 0, 255});
-    label->setGlobalZOrder(9994);
+    label->setGlobalZOrder(kIntroTextDepth);
     return label;
 }
 

@@ -17,7 +17,7 @@ bool is_shown_code(const std::string& code);
 // The picture of an answer button for a shown code.
 const char* answer_button_image(const std::string& code);
 
-// One answer button: its slot k (tag 1000 + k, place from the right edge), the line it stands
+// One answer button: its slot k (tag kFirstAnswerTag + k, place from the right edge), the line it stands
 // for and its picture.
 struct AnswerButtonSlot {
     int slot;

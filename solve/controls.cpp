@@ -3,6 +3,8 @@
 #include "app/data_singleton.h"
 #include "app/scene_flow.h"
 #include "browser/list.h"
+#include "catalogue/button_tags.h"
+#include "catalogue/draw_depths.h"
 #include "catalogue/tabs.h"
 #include "engine/sprite.h"
 #include "engine/url_opener.h"
@@ -15,13 +17,6 @@
 #include <functional>
 
 namespace {
-
-// The message panel's button closes the panel: after a right answer (20) the attempt counts, else
-// (21) the problem starts again.
-constexpr int kCloseAfterRight = 20;
-constexpr int kCloseAndRetry = 21;
-constexpr int kFirstAnswerTag = 1000;
-constexpr int kLastAnswerTag = 1009;
 
 engine::Sprite* picture(const std::string& file, int opacity) {
     engine::Sprite* sprite = engine::Sprite::create(file);
@@ -40,7 +35,7 @@ void practice(Solve& s) {
 void close_message_panel(Solve& s, int tag) {
     put_message_panel_away(s);
     play_click();
-    if (tag == kCloseAfterRight)
+    if (tag == kCloseAfterRightTag)
         s.resetSuccessPanel();
     else
         s.resetQuestion();
@@ -57,10 +52,10 @@ engine::Menu* Solve::create_button(const std::string& normalImage, int normalOpa
                                    int selectedOpacity, float scale, int tag, engine::Vec2 position) {
     engine::Sprite* normal = picture(normalImage, normalOpacity);
     engine::Sprite* selected = picture(selectedImage, selectedOpacity);
-    const bool inPanel = tag == kCloseAfterRight || tag == kCloseAndRetry;
+    const bool inPanel = tag == kCloseAfterRightTag || tag == kCloseAndRetryTag;
     if (inPanel) {
-        normal->setGlobalZOrder(kPanelContentZ);
-        selected->setGlobalZOrder(kPanelContentZ);
+        normal->setGlobalZOrder(kPanelContentDepth);
+        selected->setGlobalZOrder(kPanelContentDepth);
     }
     engine::MenuItem* item =
         engine::MenuItem::create(normal, selected, [this](engine::Node* sender) { ButtonCallback(sender); });
@@ -87,58 +82,53 @@ void Solve::ButtonCallback(engine::Node* sender) {
     // panel buttons order their own sound.
     std::function<void()> action;
     switch (tag) {
-    case 3:
+    case kNextTag:
         go_to_next_problem(*this);
         return;
-    case 7:
-    case 8:
+    case kStepBackTag:
+    case kStepForwardTag:
         history_action(tag);
         return;
-    case kCloseAfterRight:
-    case kCloseAndRetry:
+    case kCloseAfterRightTag:
+    case kCloseAndRetryTag:
         close_message_panel(*this, tag);
         return;
-    case 4:
-    case 6:
+    case kReloadTag:
+    case kEndTag:
         action = [this] { chogihwa(); };
         break;
-    case 5:
+    case kPracticeTag:
         action = [this] { practice(*this); };
         break;
-    case 9:
-        action = [this] {
-            move_number = 0;
-            set_picture(0);
-            color_to_play = first_color;
-        };
+    case kFirstMoveTag:
+    case kLastMoveTag:
+        action = [this, tag] { history_action(tag); };
         break;
-    case 10:
-        action = [this] { history_action(10); };
-        break;
-    case 11:
+    case kLectureTag:
         action = [] { engine::openUrl(DataSingleton::getInstance()->cur_Vod); };
         break;
-    case 13:
+    case kCancelTag:
         action = [this] {
             touchDispatch().removeListener(touch_listener);
             loading_sprite->setVisible(true);
             scheduleOnce([this](float dt) { trans_scene(dt); }, 0.1f, "trans_scene");
         };
         break;
-    case 15:
+    case kMakeFavouriteTag:
         action = [this] {
             show_favourite_state(*this, true);
             add_favorite();
         };
         break;
-    case 16:
+    case kUnfavouriteTag:
         action = [this] {
             show_favourite_state(*this, false);
             delete_favorite();
         };
         break;
     default:
-        if (tag >= kFirstAnswerTag && tag <= kLastAnswerTag) action = [this, tag] { set_jungdap(tag - 999); };
+        if (tag >= kFirstAnswerTag && tag <= kLastAnswerTag)
+            action = [this, tag] { set_jungdap(tag - kFirstAnswerTag + 1); };
         break;
     }
     if (!action) return;

@@ -3,6 +3,7 @@
 // the marks of the final move; and what happens when the panels have passed.
 #include "app/data_singleton.h"
 #include "board/colour_side.h"
+#include "catalogue/button_tags.h"
 #include "catalogue/stored_keys.h"
 #include "engine/action.h"
 #include "engine/log.h"
@@ -33,16 +34,18 @@ bool guarded_marks(Solve& s, int tag, int endKind) {
     return shown;
 }
 
+}  // namespace
+
 void open_message_panel(Solve& s, float seconds) {
     s.msg_panel->setVisible(true);
     s.msg_panel->runAction(engine::moveTo(seconds, {s.visible_size.width / 2, s.visible_size.height / 2 + 350}));
     s.set_Enabled_btn(false);
 }
 
-}  // namespace
+engine::Vec2 put_away_message_panel_position(engine::Size v) { return {v.width / 2, v.height / 2 + 1000}; }
 
 void put_message_panel_away(Solve& s) {
-    s.msg_panel->runAction(engine::moveTo(0.2f, {s.visible_size.width / 2, s.visible_size.height / 2 + 1000}));
+    s.msg_panel->runAction(engine::moveTo(0.2f, put_away_message_panel_position(s.visible_size)));
     s.set_Enabled_btn(true);
 }
 
@@ -70,7 +73,7 @@ bool Solve::match_decision(int endKind) {
             engine::log("Solve", "right answer!!");
             play_effect_when_on("sound/success.mp3");
         });
-        if (guarded_marks(*this, 20, endKind)) {
+        if (guarded_marks(*this, kCloseAfterRightTag, endKind)) {
             guarded("right answer!", [&] { open_message_panel(*this, 0.1f); });
         } else {
             guarded("solve_ok!", [&] {
@@ -86,7 +89,7 @@ bool Solve::match_decision(int endKind) {
             get_mass_of(*this, victim);
             clear_mass_of(*this, victim);
         });
-        if (guarded_marks(*this, 21, endKind)) {
+        if (guarded_marks(*this, kCloseAndRetryTag, endKind)) {
             guarded("match_decision error!!", [&] { open_message_panel(*this, 0.2f); });
         } else {
             guarded("match_decision error!!", [&] {
@@ -102,7 +105,7 @@ bool Solve::match_decision(int endKind) {
             play_effect_when_on("sound/fail.mp3");
         });
         guarded("false answer!!", [&] {
-            if (set_pyosik_data(21, endKind))
+            if (set_pyosik_data(kCloseAndRetryTag, endKind))
                 open_message_panel(*this, 0.2f);
             else
                 pass_panel(fail_panel, visible_size, 1.0f, [this] { resetQuestion(); });

@@ -2,6 +2,7 @@
 // position of a shown answer line while the player steps through it.
 #include "app/data_singleton.h"
 #include "board/mark_grids.h"
+#include "catalogue/draw_depths.h"
 #include "catalogue/text.h"
 #include "engine/label.h"
 #include "engine/message_box.h"
@@ -23,7 +24,7 @@ void add_message_lines(Solve& s, const std::string& message) {
         engine::Label* label = engine::Label::createWithTTF(lines[k], kMessageFont, 15);
         label->setAnchorPoint({0, 0});
         label->setTextColor({255, 255, 255, 255});
-        label->setGlobalZOrder(kPanelContentZ);
+        label->setGlobalZOrder(kPanelContentDepth);
         label->setPosition(30, 140 - 20.0f * static_cast<float>(k));
         s.msg_panel->addChild(label);
     }

@@ -2,6 +2,8 @@
 #include "solve/scene_layout.h"
 
 #include "app/data_singleton.h"
+#include "catalogue/button_tags.h"
+#include "catalogue/draw_depths.h"
 #include "catalogue/favorites.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/text.h"
@@ -14,8 +16,6 @@
 namespace {
 
 constexpr const char* kFont = "fonts/bongothic-Medium.ttf";
-constexpr float kPanelZ = 1000;
-constexpr float kTextZ = 201;
 constexpr int kNormalOpacity = 250;
 constexpr int kPressedOpacity = 200;
 
@@ -25,7 +25,7 @@ engine::Menu* button(Solve& s, const std::string& image, int tag, engine::Vec2 a
 
 engine::Sprite* panel(Solve& s, const char* file, engine::Vec2 parked) {
     engine::Sprite* sprite = engine::Sprite::create(file);
-    sprite->setGlobalZOrder(kPanelZ);
+    sprite->setGlobalZOrder(kSolvePanelDepth);
     sprite->setVisible(false);
     sprite->setPosition(parked);
     s.addChild(sprite);
@@ -37,7 +37,7 @@ engine::Label* text(Solve& s, const std::string& line, float size, engine::Vec2 
     engine::Label* label = engine::Label::createWithTTF(line, kFont, size);
     label->setAnchorPoint(anchor);
     label->setTextColor(colour);
-    label->setGlobalZOrder(kTextZ);
+    label->setGlobalZOrder(kBoardTextDepth);
     label->setPosition(at);
     s.addChild(label);
     return label;
@@ -60,7 +60,7 @@ void add_panels(Solve& s) {
     s.fail_panel = panel(s, "fail.png", parked);
     s.success_panel = panel(s, "success.png", parked);
     s.half_panel = panel(s, "success_half.png", parked);
-    s.msg_panel = panel(s, "msg_panel.png", {v.width / 2, v.height / 2 + 1000});
+    s.msg_panel = panel(s, "msg_panel.png", put_away_message_panel_position(v));
     s.retry_panel = panel(s, "tryagain.png", parked);
 }
 
@@ -72,30 +72,30 @@ void add_buttons(Solve& s) {
     const float y2 = static_cast<float>(static_cast<int>(h / 2 + 270));
     const DataSingleton* d = DataSingleton::getInstance();
 
-    s.cancel_btn = button(s, "cancel_btn.png", 13, {w - 50, h - 50});
-    s.next_btn = button(s, "next_btn.png", 3, {w - 50, y1});
-    s.reload_btn = button(s, "reload_btn.png", 4, {w - 110, y1});
-    s.practice_btn = button(s, "practice_btn.png", 5, {w - 50, y1});
-    s.end_btn = button(s, "end_btn.png", 6, {w - 50, y1});
-    s.left2_btn = button(s, "left2_btn.png", 9, {w - 350, y1});
-    s.left_btn = button(s, "left_btn.png", 7, {w - 290, y1});
-    s.right_btn = button(s, "right_btn.png", 8, {w - 230, y1});
-    s.right2_btn = button(s, "right2_btn.png", 10, {w - 170, y1});
-    s.lecture_btn = button(s, "lecture_btn.png", 11, {40, y1});
-    s.msg_ok_btn = button(s, "black_btn.png", 21, {200, 35});
+    s.cancel_btn = button(s, "cancel_btn.png", kCancelTag, {w - 50, h - 50});
+    s.next_btn = button(s, "next_btn.png", kNextTag, {w - 50, y1});
+    s.reload_btn = button(s, "reload_btn.png", kReloadTag, {w - 110, y1});
+    s.practice_btn = button(s, "practice_btn.png", kPracticeTag, {w - 50, y1});
+    s.end_btn = button(s, "end_btn.png", kEndTag, {w - 50, y1});
+    s.left2_btn = button(s, "left2_btn.png", kFirstMoveTag, {w - 350, y1});
+    s.left_btn = button(s, "left_btn.png", kStepBackTag, {w - 290, y1});
+    s.right_btn = button(s, "right_btn.png", kStepForwardTag, {w - 230, y1});
+    s.right2_btn = button(s, "right2_btn.png", kLastMoveTag, {w - 170, y1});
+    s.lecture_btn = button(s, "lecture_btn.png", kLectureTag, {40, y1});
+    s.msg_ok_btn = button(s, "black_btn.png", kCloseAndRetryTag, {200, 35});
     if (d->cur_Vod.empty()) s.lecture_btn->setVisible(false);
 
     // The make-favourite button lies over the is-favourite one, which takes no touch until the
     // problem is a favourite.
-    s.selected_favorite_btn = button(s, "selected_favorite_btn.png", 16, {50, h - 50}, 0.19f);
+    s.selected_favorite_btn = button(s, "selected_favorite_btn.png", kUnfavouriteTag, {50, h - 50}, 0.19f);
     s.selected_favorite_btn->setEnabled(false);
-    s.select_favorite_btn = button(s, "select_favorite_btn.png", 15, {50, h - 50}, 0.19f);
+    s.select_favorite_btn = button(s, "select_favorite_btn.png", kMakeFavouriteTag, {50, h - 50}, 0.19f);
     if (isFavoriteText(engine::store().getString(kFavoriteIdxListKey), d->cur_QuestionIdx))
         show_favourite_state(s, true);
 
     for (const AnswerButtonSlot& slot : answer_button_slots(s.answer_results, s.answer_show_flags))
         s.answer_btns[slot.slot] =
-            button(s, slot.image, 1000 + slot.slot, {w - 40 - 45.0f * static_cast<float>(slot.slot), y2});
+            button(s, slot.image, kFirstAnswerTag + slot.slot, {w - 40 - 45.0f * static_cast<float>(slot.slot), y2});
 }
 
 void add_texts(Solve& s) {

@@ -5,9 +5,6 @@
 
 #include <string>
 
-// The global depth of what the message panel (1000) carries: its button and its message lines.
-inline constexpr float kPanelContentZ = 10001;
-
 // Five wooden tiles from the top of the window down.
 void add_background(Solve& s);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "board/snapshot_store.h"
+#include "catalogue/draw_depths.h"
 #include "engine/clipping_node.h"
 #include "engine/menu.h"
 #include "engine/scene.h"
@@ -141,7 +142,7 @@ public:
     std::int32_t move_number = 0;
     std::int32_t line_move_count = 0;
     std::int32_t matched_line = 0;
-    std::int32_t marker_z = 1000;
+    std::int32_t marker_z = kFirstMarkerDepth;
     engine::TouchDispatch* event_dispatcher = nullptr;  // the scene's own touch dispatch
 
     // Snapshots of free placement.

@@ -3,6 +3,7 @@
 #include "app/data_singleton.h"
 #include "app/sound_files.h"
 #include "board/board_texts.h"
+#include "catalogue/draw_depths.h"
 #include "catalogue/handover.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/text.h"
@@ -76,7 +77,7 @@ bool Solve::init() {
 
     loading_sprite = engine::Sprite::create("loading.png");
     loading_sprite->setPosition(visible_size.width / 2, visible_size.height / 2);
-    loading_sprite->setGlobalZOrder(99010);
+    loading_sprite->setGlobalZOrder(kLoadingDepth);
     loading_sprite->setVisible(false);
     addChild(loading_sprite);
 

@@ -2,6 +2,7 @@
 // board of 19 x 19 points with fourteen sprites each (5,054 sprites, most hidden) inside the two
 // nested clipping nodes, the frame, the controls and 30 labels; about 400 things show. Drawn
 // by the software renderer at 480 x 950, as the headless screenshots are.
+#include "catalogue/draw_depths.h"
 #include "engine/clipping_node.h"
 #include "engine/color_layer.h"
 #include "engine/label.h"
@@ -59,7 +60,7 @@ std::shared_ptr<engine::Scene> solveSizedScene() {
 
     auto* frame = engine::Sprite::create("matchopp_solve.png");
     frame->setPosition(240, 475);
-    frame->setGlobalZOrder(180);
+    frame->setGlobalZOrder(kCardDepth);
     frame->setOpacity(0);  // only a container, as in the game
     scene->addChild(frame);
     auto* mask = engine::Sprite::create("solve_mask.png");
@@ -69,7 +70,7 @@ std::shared_ptr<engine::Scene> solveSizedScene() {
     inner->addChild(board());
     auto* outer = engine::ClippingNode::create(inner);
     outer->addChild(inner);
-    outer->setGlobalZOrder(200);
+    outer->setGlobalZOrder(kBoardClipDepth);
     outer->setPosition(frame->getContentSize().width / 2 + 10, frame->getContentSize().height / 2);
     frame->addChild(outer);
 
@@ -88,7 +89,7 @@ std::shared_ptr<engine::Scene> solveSizedScene() {
         std::string text = i % 2 ? "정답 " + std::to_string(i) : "Level " + std::to_string(i);
         auto* label = engine::Label::createWithTTF(text, "fonts/bongothic-Normal.ttf", 18);
         label->setPosition(40 + 80 * (i % 6), 250 + 20 * (i / 6));
-        label->setGlobalZOrder(999999);
+        label->setGlobalZOrder(kMoveNumberDepth);
         scene->addChild(label);
     }
     return scene;

@@ -40,10 +40,10 @@ TEST_F(DialogTest, SearchOpensAnExactNumberOfTheSelectionAndReportsEverythingEls
     } cases[] = {{"0123", false}, {"900", false}, {"", false}, {"12a", false}, {"123 ", false}, {"123", true}};
     for (const auto& c : cases) {
         List* list = open(problems);
-        ASSERT_TRUE(press(List::kSearchTag));
+        ASSERT_TRUE(press(kSearchTag));
         list->search_dialog->search_field->setString(c.typed);
         events();
-        ASSERT_TRUE(press(SearchDialog::kSearchTag));
+        ASSERT_TRUE(press(kFindTag));
         if (c.found) {
             EXPECT_EQ(DataSingleton::getInstance()->cur_QuestionIdx, "123");
             EXPECT_EQ(DataSingleton::getInstance()->question_index, 2);
@@ -62,16 +62,16 @@ TEST_F(DialogTest, SearchOpensAnExactNumberOfTheSelectionAndReportsEverythingEls
 
 TEST_F(DialogTest, AMatchOpensTheFirstProblemWhoseNumberReadsTheSame) {
     List* list = open({{.idx = "0123"}, {.idx = "7"}, {.idx = "123"}});
-    ASSERT_TRUE(press(List::kSearchTag));
+    ASSERT_TRUE(press(kSearchTag));
     list->search_dialog->search_field->setString("123");
-    ASSERT_TRUE(press(SearchDialog::kSearchTag));
+    ASSERT_TRUE(press(kFindTag));
     EXPECT_EQ(DataSingleton::getInstance()->question_index, 0);
     EXPECT_EQ(DataSingleton::getInstance()->cur_QuestionIdx, "0123");
 }
 
 TEST_F(DialogTest, TheSearchFieldTakesTenCharacters) {
     List* list = open(numbered(2));
-    ASSERT_TRUE(press(List::kSearchTag));
+    ASSERT_TRUE(press(kSearchTag));
     engine::TextField* field = list->search_dialog->search_field;
     field->setString("12345678901234");
     EXPECT_EQ(field->getString(), "1234567890");
@@ -82,11 +82,11 @@ TEST_F(DialogTest, TheSearchFieldTakesTenCharacters) {
 
 TEST_F(DialogTest, ALevelChangeRebuildsTheListAfterTheLoadingPicture) {
     List* list = open(numbered(6, 1, 2));
-    ASSERT_TRUE(press(List::kLevelTag));
+    ASSERT_TRUE(press(kLevelTag));
     SettingGradeDialog* dialog = list->setting_grade_dialog;
     EXPECT_THAT(checks(dialog->radio_checks), ElementsAre(false, true, false));
     events();
-    ASSERT_TRUE(press(SettingGradeDialog::kAdvancedTag));
+    ASSERT_TRUE(press(kAdvancedTag));
     EXPECT_THAT(checks(dialog->radio_checks), ElementsAre(false, false, true));
     EXPECT_EQ(engine::store().getInt("level"), 1);
     EXPECT_TRUE(events().empty());  // the radio areas make no click
@@ -102,10 +102,10 @@ TEST_F(DialogTest, ALevelChangeRebuildsTheListAfterTheLoadingPicture) {
 
 TEST_F(DialogTest, ALevelChosenAndChosenBackClosesWithoutARebuild) {
     List* list = open(numbered(6, 1, 2));
-    ASSERT_TRUE(press(List::kLevelTag));
-    ASSERT_TRUE(press(SettingGradeDialog::kAdvancedTag));
-    ASSERT_TRUE(press(SettingGradeDialog::kIntermediateTag));
-    ASSERT_TRUE(press(SettingGradeDialog::kCloseTag));
+    ASSERT_TRUE(press(kLevelTag));
+    ASSERT_TRUE(press(kAdvancedTag));
+    ASSERT_TRUE(press(kIntermediateTag));
+    ASSERT_TRUE(press(kCloseTag));
     EXPECT_FALSE(list->setting_grade_dialog->isVisible());
     EXPECT_FALSE(list->setting_grade_dialog->loading_sprite->isVisible());
     advance(0.2f);
@@ -123,26 +123,26 @@ TEST_F(DialogTest, SoundSwitchesShowTheStoredValuesAndAreStoredAtOnce) {
         engine::store().setInt("effect_sound", c.effect);
         engine::store().setInt("background_sound", c.music);
         List* list = open(numbered(2));
-        ASSERT_TRUE(press(List::kSoundSettingsTag));
+        ASSERT_TRUE(press(kSoundSettingsTag));
         EXPECT_EQ(checks(list->setting_dialog->radio_checks), c.shown) << c.effect << " " << c.music;
         press(13);
     }
 
     List* list = open(numbered(2));
-    ASSERT_TRUE(press(List::kSoundSettingsTag));
+    ASSERT_TRUE(press(kSoundSettingsTag));
     events();
     // The off spot lies inside the on option's hit area too: one tap, one choice.
-    ASSERT_TRUE(press(SettingDialog::kMusicOffTag));
-    ASSERT_TRUE(press(SettingDialog::kEffectsOnTag));
+    ASSERT_TRUE(press(kMusicOffTag));
+    ASSERT_TRUE(press(kEffectsOnTag));
     EXPECT_THAT(checks(list->setting_dialog->radio_checks), ElementsAre(true, false, false, true));
     EXPECT_EQ(engine::store().getInt("background_sound"), 2);
     EXPECT_EQ(engine::store().getInt("effect_sound"), 1);
     EXPECT_TRUE(events().empty());  // the music waits for the closing, and the options never click
-    ASSERT_TRUE(press(SettingDialog::kCloseTag));
+    ASSERT_TRUE(press(kCloseTag));
     EXPECT_THAT(events(), ElementsAre("music pause"));
 
-    ASSERT_TRUE(press(List::kSoundSettingsTag));
-    ASSERT_TRUE(press(SettingDialog::kMusicOnTag));
+    ASSERT_TRUE(press(kSoundSettingsTag));
+    ASSERT_TRUE(press(kMusicOnTag));
     events();
     ASSERT_TRUE(press(13));
     EXPECT_THAT(events(), ElementsAre("music resume"));

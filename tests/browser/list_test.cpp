@@ -93,7 +93,7 @@ TEST_F(ListTest, ClicksOnlyWhenEffectsAreExactlyOn) {
         engine::store().setInt("effect_sound", effect);
         open(numbered(2));
         events();
-        ASSERT_TRUE(press(List::kSoundSettingsTag));
+        ASSERT_TRUE(press(kSoundSettingsTag));
         EXPECT_EQ(events().front() == "effect sound/click.mp3", effect == 1) << effect;
     }
 }
@@ -124,10 +124,10 @@ TEST_F(ListTest, EveryDialogBlocksEveryButtonBehindItUntilItCloses) {
     // Thumbnails 3 and 4 lie below the list's frame until it is scrolled: not pressable.
     const std::string everything = "0,1,2,12000,12001,12002,12003,12004,12006,12007,12008";
     const std::pair<int, std::string> dialogs[] = {
-        {List::kPagePickerTag, "13,33,34,35,10001"},
-        {List::kLevelTag, "13,28,29,30,31"},
-        {List::kSearchTag, "13,32"},
-        {List::kSoundSettingsTag, "13,28,39,40,41,42"},
+        {kPagePickerTag, "13,33,34,35,10001"},
+        {kLevelTag, "13,28,29,30,31"},
+        {kSearchTag, "13,32"},
+        {kSoundSettingsTag, "13,28,39,40,41,42"},
     };
     List* list = open(numbered(5));
     ASSERT_EQ(pressable(), everything);

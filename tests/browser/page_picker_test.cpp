@@ -23,7 +23,7 @@ using ::testing::ElementsAreArray;
 class PagePickerTest : public BrowserTest {
 protected:
     MenuDialog* openPicker() {
-        EXPECT_TRUE(press(List::kPagePickerTag));
+        EXPECT_TRUE(press(kPagePickerTag));
         return shownList()->menu_dialog;
     }
 
@@ -113,8 +113,7 @@ TEST_F(PagePickerTest, OpensOnTheStoredListPageAndScrollsToTopBottomAndBack) {
     open(numbered(200));  // 40 pages in ten rows
     MenuDialog* dialog = openPicker();
     EXPECT_NEAR(dialog->page_view->percentVertical(), 95 - 100 * 10 / 40.0, 0.01);
-    const std::pair<int, float> moves[] = {
-        {MenuDialog::kToTopTag, 0}, {MenuDialog::kToBottomTag, 100}, {MenuDialog::kToCurrentTag, 70}};
+    const std::pair<int, float> moves[] = {{kToTopTag, 0}, {kToBottomTag, 100}, {kToCurrentTag, 70}};
     for (const auto& [tag, percent] : moves) {
         ASSERT_TRUE(press(tag));
         advance(0.5f);
