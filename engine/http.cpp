@@ -156,8 +156,8 @@ void HttpClient::shutdown() {
     worker_.reset();
 }
 
-void HttpClient::deliverCompletions() {
-    if (!worker_) return;
+int HttpClient::deliverCompletions() {
+    if (!worker_) return 0;
     struct Delivering {
         HttpClient& client;
         explicit Delivering(HttpClient& c) : client(c) { client.delivering_ = true; }
@@ -168,9 +168,11 @@ void HttpClient::deliverCompletions() {
     } delivering{*this};
     // Only what had finished when the frame asked: a completion that sends a new request does
     // not get its answer in the same frame.
+    int delivered = 0;
     for (size_t n = worker_->finishedCount(); n > 0; --n) {
         std::unique_ptr<HttpRequest> request = worker_->takeFinished();
-        if (!request) return;
+        if (!request) break;
+        ++delivered;
         // Even when a completion throws, its target goes and it no longer counts as in flight.
         struct Settle {
             std::unique_ptr<HttpRequest>& request;
@@ -182,6 +184,7 @@ void HttpClient::deliverCompletions() {
         } settle{request, worker_->inFlight};
         if (request->completion) request->completion(this, request->response);
     }
+    return delivered;
 }
 
 void HttpClient::setTimeout(double seconds) {

@@ -30,8 +30,9 @@ public:
     void get(const std::string& url, std::shared_ptr<void> target, Completion completion);
     // Requests not yet completed on the main thread.
     int inFlight() const;
-    // Runs the completions of finished requests (the scene runner calls it every frame).
-    void deliverCompletions();
+    // Runs the completions of finished requests (the scene runner calls it every frame) and
+    // tells how many ran.
+    int deliverCompletions();
     // Whole-request time-out in seconds (default 30).
     void setTimeout(double seconds);
     // Stops the worker and closes its connections; requests still out are dropped (their targets

@@ -78,7 +78,11 @@ struct NodeInternals {
 
     // Steps the actions, then the timers, of the listed nodes that are in one of `scenes`.
     // Nodes destroyed meanwhile leave a null in the list; the list is compacted at the end.
-    static void stepNodes(std::vector<Node*>& nodes, const std::vector<Scene*>& scenes, float dt, std::uint64_t frame);
+    // True when an action stepped or a timer fired.
+    static bool stepNodes(std::vector<Node*>& nodes, const std::vector<Scene*>& scenes, float dt, std::uint64_t frame);
+    // Seconds from the last frame until one of the listed nodes in `scenes` has something to do:
+    // 0 for a running action, the time left to the earliest timer, infinity for none.
+    static double secondsToNextStep(const std::vector<Node*>& nodes, const std::vector<Scene*>& scenes);
 };
 
 }  // namespace engine

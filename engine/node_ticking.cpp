@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -40,12 +41,19 @@ bool stepActions(std::vector<Node*>& nodes, std::size_t slot, float dt, std::uin
     return true;
 }
 
-void stepTimers(std::vector<Node*>& nodes, std::size_t slot, float dt, std::uint64_t frame) {
+bool hasActionToStep(const NodeInternals::Extras& ex, std::uint64_t frame) {
+    return std::any_of(ex.actions.begin(), ex.actions.end(), [frame](const NodeInternals::Extras::RunningAction& a) {
+        return a.action && a.bornFrame != frame;
+    });
+}
+
+// Steps the node's timers; true when one fired.
+bool stepTimers(std::vector<Node*>& nodes, std::size_t slot, float dt, std::uint64_t frame) {
     Node* node = nodes[slot];
     NodeInternals::Extras& ex = NodeInternals::extras(*node);
     ex.steppingTimers = true;
     const std::size_t count = ex.timers.size();
-    bool alive = true;
+    bool alive = true, fired = false;
     for (std::size_t i = 0; i < count && alive; ++i) {
         NodeTimer& t = *ex.timers[i];
         if (t.dead || t.bornFrame == frame) continue;
@@ -62,12 +70,14 @@ void stepTimers(std::vector<Node*>& nodes, std::size_t slot, float dt, std::uint
             t.dead = true;
             callback = std::move(t.callback);
         }
+        fired = true;
         if (callback) callback(sinceLast);
         alive = nodes[slot] == node;
     }
-    if (!alive) return;
+    if (!alive) return fired;
     ex.steppingTimers = false;
     std::erase_if(ex.timers, [](const std::unique_ptr<NodeTimer>& t) { return t->dead; });
+    return fired;
 }
 
 }  // namespace
@@ -93,15 +103,19 @@ bool NodeInternals::actionsInterrupted(const Node& target, unsigned generation) 
     return actionGeneration(target) != generation;
 }
 
-void NodeInternals::stepNodes(std::vector<Node*>& nodes, const std::vector<Scene*>& scenes, float dt,
+bool NodeInternals::stepNodes(std::vector<Node*>& nodes, const std::vector<Scene*>& scenes, float dt,
                               std::uint64_t frame) {
     // Only nodes already listed take part; nodes that get their first action or timer during
     // this frame are appended and start with the next one.
     const std::size_t count = nodes.size();
+    bool worked = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!nodes[i] || !inTickedScene(*nodes[i], scenes)) continue;
+        worked = worked || hasActionToStep(extras(*nodes[i]), frame);
+        stepActions(nodes, i, dt, frame);
+    }
     for (std::size_t i = 0; i < count; ++i)
-        if (nodes[i] && inTickedScene(*nodes[i], scenes)) stepActions(nodes, i, dt, frame);
-    for (std::size_t i = 0; i < count; ++i)
-        if (nodes[i] && inTickedScene(*nodes[i], scenes)) stepTimers(nodes, i, dt, frame);
+        if (nodes[i] && inTickedScene(*nodes[i], scenes)) worked = stepTimers(nodes, i, dt, frame) || worked;
 
     // Drop the dead and the idle, and tell the rest where they now stand.
     std::size_t kept = 0;
@@ -116,6 +130,20 @@ void NodeInternals::stepNodes(std::vector<Node*>& nodes, const std::vector<Scene
         nodes[kept++] = n;
     }
     nodes.resize(kept);
+    return worked;
+}
+
+double NodeInternals::secondsToNextStep(const std::vector<Node*>& nodes, const std::vector<Scene*>& scenes) {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Node* n : nodes) {
+        if (!n || !inTickedScene(*n, scenes)) continue;
+        const Extras* ex = extrasIfAny(*n);
+        if (!ex) continue;
+        if (!ex->actions.empty()) return 0;
+        for (const auto& t : ex->timers)
+            if (!t->dead) soonest = std::min(soonest, std::max(0.0, t->interval - t->elapsed));
+    }
+    return soonest;
 }
 
 }  // namespace engine

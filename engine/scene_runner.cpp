@@ -10,6 +10,7 @@
 #include "engine/view.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -115,11 +116,20 @@ void SceneRunner::frame(float dt) {
     ++frameNumber_;
     inFrame_ = true;
     time_ += dt;
-    HttpClient::instance().deliverCompletions();
-    NodeInternals::stepNodes(stepping_, tickedScenes(), dt, frameNumber_);
+    bool worked = HttpClient::instance().deliverCompletions() > 0;
+    worked = NodeInternals::stepNodes(stepping_, tickedScenes(), dt, frameNumber_) || worked;
+    worked = worked || pending_ || outgoing_;
     applySceneChange(dt);
     inFrame_ = false;
     destroyReleased();
+    if (worked) redraw_ = true;
+}
+
+double SceneRunner::secondsToNextFrame() const {
+    if (!loopRunning_) return std::numeric_limits<double>::infinity();
+    if (pending_ || outgoing_) return 0;
+    const double step = NodeInternals::secondsToNextStep(stepping_, tickedScenes());
+    return HttpClient::instance().inFlight() > 0 ? std::min(step, frameInterval_) : step;
 }
 
 void SceneRunner::releaseLater(Node* node) {
@@ -155,11 +165,13 @@ void SceneRunner::dispatchTouches(TouchPhase phase, std::vector<Touch>& touches)
     }
     okTouchId_ = -1;
     if (!running_ || inTransition()) return;
+    redraw_ = true;
     running_->touchDispatch().dispatch(phase, touches);
 }
 
 void SceneRunner::routeToMessageBox(TouchPhase phase, std::vector<Touch>& touches) {
     const MessageBoxView* box = currentMessageBox();
+    redraw_ = true;
     bool dismiss = false;
     for (const Touch& t : touches) {
         bool onOk = box->okButton.contains(t.location);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,21 @@ public:
     // Game time: the sum of the frames' dt.
     double time() const { return time_; }
 
+    // --- pacing: when a frame has work, and when the picture must be drawn again -------------
+    // A loop runs a frame when this reaches 0 or an event arrives, and otherwise sleeps. Seconds
+    // from the last frame until one has work: 0 while something moves (an action, a scroll, a
+    // slide, a scene change waiting), the time left to the earliest timer, a frame interval while
+    // an HTTP request is out (its completion is polled), infinity when only an event can change
+    // anything.
+    double secondsToNextFrame() const;
+    // Whether what shows may differ from the picture last presented: a frame did work (an action
+    // stepped, a timer fired, a completion ran, the scene changed) or a touch was handled or a
+    // redraw was asked for. Taking it clears it.
+    bool takeRedraw() { return std::exchange(redraw_, false); }
+    bool redrawPending() const { return redraw_; }
+    // For what the runner does not see: the window exposed or resized, typing into a field.
+    void requestRedraw() { redraw_ = true; }
+
     // --- input ------------------------------------------------------------------------------
     // Routes a touch event: to the message box when one shows, else to the running scene's
     // dispatch (nothing during a transition).
@@ -81,6 +97,7 @@ private:
     double frameInterval_ = 1.0 / 60;
     double time_ = 0;
     bool loopRunning_ = true;
+    bool redraw_ = true;
 
     std::shared_ptr<Scene> running_;  // during a slide: the incoming scene
     std::shared_ptr<Scene> outgoing_;  // during a slide: the scene being covered

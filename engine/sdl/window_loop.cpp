@@ -1,5 +1,7 @@
 // The window's frame loop: SDL events to touches, typing, background and foreground; one frame
-// per frame interval, paced by sleeping; no frames while the window is minimised.
+// per frame interval while something moves, paced by sleeping; at rest it sleeps until the next
+// event or timer, and a frame is drawn only when what shows may have changed; no frames while
+// the window is minimised.
 #include "engine/backend.h"
 
 #include "engine/application.h"
@@ -14,6 +16,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -40,6 +43,7 @@ public:
         auto& runner = SceneRunner::instance();
         double last = now();
         double due = last;  // when the next frame should start
+        bool rested = false;  // slept since the last frame because nothing had to run
         while (!quit_) {
             if (!runner.loopRunning()) {
                 // In the background nothing runs: sleep in the event queue until something happens.
@@ -52,10 +56,28 @@ public:
             while (SDL_PollEvent(&event)) handle(event);
             if (quit_ || !runner.loopRunning()) continue;
 
+            const double wake = last + runner.secondsToNextFrame();
+            if (!runner.redrawPending() && wake > now()) {
+                rested = true;
+                if (!waitForEvent(event, wake - now())) continue;
+                // The clock catches up before the event's handlers start timers of their own, so
+                // that the time slept does not count towards those.
+                const double start = now();
+                runner.frame(static_cast<float>(start - last));
+                last = due = start;
+                rested = false;
+                handle(event);
+                continue;
+            }
+
             double start = now();
-            runner.frame(static_cast<float>(std::min(start - last, kLongestFrame)));
+            // Time slept at rest is real time for the timers; only a stall while things move is
+            // cut short, so that actions do not leap.
+            runner.frame(static_cast<float>(rested ? start - last : std::min(start - last, kLongestFrame)));
             last = start;
-            view_.drawFrame();
+            if (rested) due = start;
+            rested = false;
+            if (runner.takeRedraw()) view_.drawFrame();
 
             // Deadlines rather than fixed sleeps, so that the rounding of each sleep does not add
             // up; after a stall the schedule starts afresh instead of rushing to catch up.
@@ -70,6 +92,12 @@ public:
     }
 
 private:
+    // Sleeps until an event arrives (true) or `seconds` have passed (false).
+    static bool waitForEvent(SDL_Event& event, double seconds) {
+        if (std::isinf(seconds)) return SDL_WaitEvent(&event) != 0;
+        return SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000))) != 0;
+    }
+
     void handle(const SDL_Event& event) {
         switch (event.type) {
         case SDL_QUIT:
@@ -89,11 +117,17 @@ private:
                 touch(TouchPhase::Ended, event.button.x, event.button.y);
             break;
         case SDL_TEXTINPUT:
-            if (TextField* field = typingTarget()) field->insertText(event.text.text);
+            if (TextField* field = typingTarget()) {
+                field->insertText(event.text.text);
+                SceneRunner::instance().requestRedraw();
+            }
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_BACKSPACE)
-                if (TextField* field = typingTarget()) field->deleteBackward();
+                if (TextField* field = typingTarget()) {
+                    field->deleteBackward();
+                    SceneRunner::instance().requestRedraw();
+                }
             break;
         default:
             break;
@@ -120,6 +154,11 @@ private:
                 background_ = false;
                 app_.applicationWillEnterForeground();
             }
+            SceneRunner::instance().requestRedraw();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SceneRunner::instance().requestRedraw();
             break;
         default:
             break;

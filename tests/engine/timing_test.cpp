@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 using enginetest::frames;
 
@@ -117,4 +119,52 @@ TEST(Timing, ANodeMayRemoveItselfAndStopItsActionsFromItsOwnCallback) {
     // The self-removing node finishes the frame it was removed in, then dies with its actions.
     EXPECT_EQ(after, 1);
     EXPECT_TRUE(scene->getChildren().size() == 1u && scene->getChildren()[0] == stopper);
+}
+
+// A loop sleeps while secondsToNextFrame is above 0 and draws only after takeRedraw: a scene at
+// rest must need neither, a timer must wake the loop on time, and moving things must keep it busy.
+TEST(Timing, AtRestNoFrameIsNeededAndNothingIsRedrawnUntilATimerIsDueOrSomethingMoves) {
+    auto& runner = SceneRunner::instance();
+    auto scene = enginetest::showFreshScene();
+    frames(2);
+    runner.takeRedraw();
+    frames(3);
+    EXPECT_TRUE(std::isinf(runner.secondsToNextFrame()));
+    EXPECT_FALSE(runner.takeRedraw());
+
+    int fired = 0;
+    scene->scheduleOnce([&](float) { ++fired; }, 0.5f, "later");
+    frames(1);
+    EXPECT_NEAR(runner.secondsToNextFrame(), 0.5 - 1.0 / 60, 1e-3);
+    runner.takeRedraw();
+    frames(1);
+    EXPECT_FALSE(runner.takeRedraw()) << "a timer counting down changes nothing on show";
+    runner.frame(static_cast<float>(runner.secondsToNextFrame()));  // a loop that slept until it was due
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(runner.takeRedraw());
+    EXPECT_TRUE(std::isinf(runner.secondsToNextFrame()));
+
+    auto* marker = new Node;
+    scene->addChild(marker);
+    marker->runAction(moveTo(0.1f, {10, 10}));
+    EXPECT_EQ(runner.secondsToNextFrame(), 0);
+    frames(1);
+    EXPECT_TRUE(runner.takeRedraw());
+    frames(10);
+    runner.takeRedraw();
+    EXPECT_TRUE(std::isinf(runner.secondsToNextFrame()));
+
+    auto next = std::make_shared<Scene>();
+    next->init();
+    runner.replaceScene(next, Slide::FromRight, 0.2f);
+    EXPECT_EQ(runner.secondsToNextFrame(), 0);
+    frames(1);
+    EXPECT_TRUE(runner.takeRedraw());
+    frames(20);
+    runner.takeRedraw();
+    EXPECT_TRUE(std::isinf(runner.secondsToNextFrame()));
+
+    enginetest::touch(TouchPhase::Began, {5, 5});
+    EXPECT_TRUE(runner.takeRedraw()) << "a handled touch may change anything";
+    enginetest::touch(TouchPhase::Ended, {5, 5});
 }
