@@ -1,4 +1,5 @@
-// The loading scene's creation steps, its two requests and the loading bar.
+// The loading scene's creation steps, its two requests, the loading bar, and the retry after a
+// failed download.
 #include "catalogue/intro.h"
 
 #include "app/data_singleton.h"
@@ -12,6 +13,7 @@
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/log.h"
+#include "engine/message_box.h"
 #include "engine/scene_runner.h"
 #include "engine/sprite.h"
 
@@ -22,6 +24,12 @@ namespace {
 constexpr const char* kFont = "fonts/bongothic_bold.ttf";
 constexpr const char* kBarTimer = "modify_loadingbar";
 constexpr float kBarStep = 70.0f;
+constexpr const char* kDownloadFailedText = "The problems could not be downloaded. Press OK to try again.";
+constexpr const char* kDownloadFailedTitle = "Download failed";
+
+std::string failureReason(const engine::HttpResponse& response) {
+    return response.error.empty() ? "status " + std::to_string(response.status) : response.error;
+}
 
 engine::Label* yellowLabel(const std::string& text, engine::Vec2 position) {
     auto* label = engine::Label::createWithTTF(text, kFont, 25);
@@ -82,20 +90,30 @@ bool Intro::init() {
 void Intro::httpRequest_getqsu() {
     engine::HttpClient::instance().get(
         problemServerUrl("go/api/apilist.php?getqsu=y"), shared_from_this(),
-        [this](engine::HttpClient* client, const engine::HttpResponse& r) { httpRequest_getqsu_callback(client, r); });
+        [this, round = loading_round](engine::HttpClient* client, engine::HttpResponse& r) {
+            if (round == loading_round) httpRequest_getqsu_callback(client, r);
+        },
+        kMaxCountBytes);
 }
 
 void Intro::httpRequest() {
     engine::HttpClient::instance().get(
         problemServerUrl("go/api/apilist.php"), shared_from_this(),
-        [this](engine::HttpClient* client, const engine::HttpResponse& r) { httpRequest_callback(client, r); });
+        [this, round = loading_round](engine::HttpClient* client, engine::HttpResponse& r) {
+            if (round == loading_round) httpRequest_callback(client, r);
+        },
+        kMaxProblemSetBytes);
 }
 
-void Intro::httpRequest_getqsu_callback(engine::HttpClient*, const engine::HttpResponse& response) {
-    if (!response.succeeded) return;
-    count_text = std::string(response.body.begin(), response.body.end()) + "문제를 가져오는 중...";
+void Intro::httpRequest_getqsu_callback(engine::HttpClient*, engine::HttpResponse& response) {
+    if (!response.succeeded) {
+        engine::log("main", "problem count download failed: " + failureReason(response), engine::LogLevel::Warning);
+        return;
+    }
+    count_text = response.body + "문제를 가져오는 중...";
     const engine::Size visible = engine::SceneRunner::instance().visibleSize();
-    addChild(yellowLabel(count_text, {visible.width / 2, visible.height / 2 - 150}));
+    count_label = yellowLabel(count_text, {visible.width / 2, visible.height / 2 - 150});
+    addChild(count_label);
     schedule([this](float dt) { modify_loadingbar(dt); }, 0.1f, kBarTimer);
 }
 
@@ -107,19 +125,35 @@ void Intro::modify_loadingbar(float) {
         bar_fill->setScaleX(1.0f);
         unschedule(kBarTimer);
         const engine::Size visible = engine::SceneRunner::instance().visibleSize();
-        addChild(yellowLabel("문제를 배치 중입니다.", {visible.width / 2, visible.height / 2 - 200}));
+        placing_label = yellowLabel("문제를 배치 중입니다.", {visible.width / 2, visible.height / 2 - 200});
+        addChild(placing_label);
     }
     bar_total += kBarStep;
 }
 
-void Intro::httpRequest_callback(engine::HttpClient*, const engine::HttpResponse& response) {
+void Intro::httpRequest_callback(engine::HttpClient*, engine::HttpResponse& response) {
     if (!response.succeeded) {
-        engine::log("main",
-                    "problem set download failed: " +
-                        (response.error.empty() ? "status " + std::to_string(response.status) : response.error),
-                    engine::LogLevel::Warning);
+        engine::log("main", "problem set download failed: " + failureReason(response), engine::LogLevel::Warning);
+        std::weak_ptr<Intro> scene = std::static_pointer_cast<Intro>(shared_from_this());
+        engine::showMessageBox(kDownloadFailedText, kDownloadFailedTitle, [scene] {
+            if (auto intro = scene.lock()) intro->restart_loading();
+        });
         return;
     }
-    DataSingleton::getInstance()->json_text.assign(response.body.begin(), response.body.end());
+    DataSingleton::getInstance()->json_text = std::move(response.body);
     changeScene(SceneChange::IntroToList, List::createScene());
+}
+
+void Intro::restart_loading() {
+    ++loading_round;
+    unschedule(kBarTimer);
+    for (engine::Label** label : {&count_label, &placing_label}) {
+        if (*label) (*label)->removeFromParent();
+        *label = nullptr;
+    }
+    count_text.clear();
+    bar_total = kBarStep;
+    bar_fill->setScaleX(0.0001f);
+    httpRequest_getqsu();
+    httpRequest();
 }

@@ -1,6 +1,8 @@
 // The shared text helpers.
 #include "catalogue/text.h"
 
+#include "engine/log.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -45,4 +47,19 @@ int leadingInt(const std::string& text) {
         value = std::min(value * 10 + (text[i] - '0'), kCap);
     return static_cast<int>(
         std::clamp(negative ? -value : value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+
+std::string labelText(const std::string& text, const char* what, std::size_t maxBytes) {
+    static constexpr char kEllipsis[] = "\u2026";
+    constexpr std::size_t kEllipsisBytes = sizeof kEllipsis - 1;
+    if (text.size() <= maxBytes) return text;
+    std::size_t cut = maxBytes > kEllipsisBytes ? maxBytes - kEllipsisBytes : 0;
+    // Back to the first byte of the character the cut falls in (continuation bytes are 10xxxxxx);
+    // a sequence is at most four bytes, so a run of stray continuation bytes is cut anyway.
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back) --cut;
+    engine::log("main",
+                std::string("the ") + what + " text of " + std::to_string(text.size()) + " bytes is cut to its first " +
+                    std::to_string(cut) + " for its label",
+                engine::LogLevel::Warning);
+    return text.substr(0, cut) + (maxBytes >= kEllipsisBytes ? kEllipsis : "");
 }

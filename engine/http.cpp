@@ -130,7 +130,8 @@ HttpClient::HttpClient() : worker_(std::make_unique<Worker>()) {}
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::get(const std::string& url, std::shared_ptr<void> target, Completion completion) {
+void HttpClient::get(const std::string& url, std::shared_ptr<void> target, Completion completion,
+                     std::size_t maxBodyBytes) {
     if (!worker_) {
         log("engine", "HTTP request after shutdown dropped: " + url, LogLevel::Warning);
         return;
@@ -138,6 +139,7 @@ void HttpClient::get(const std::string& url, std::shared_ptr<void> target, Compl
     auto request = std::make_unique<HttpRequest>();
     request->url = url;
     request->timeoutMs = worker_->timeoutMs.load();
+    request->maxBodyBytes = maxBodyBytes;
     request->target = std::move(target);
     request->completion = std::move(completion);
     ++worker_->inFlight;

@@ -1,33 +1,39 @@
 // Asynchronous HTTP GET (libcurl on a background thread). The completion runs on the main thread
 // during a frame and keeps the request's target alive until it has run. A non-2xx status, a
-// transport error or a time-out is a failed response; nothing is retried.
+// transport error, a time-out or a body past the request's size bound is a failed response;
+// nothing is retried.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 
 struct HttpResponse {
     bool succeeded = false;
     long status = 0;  // 0 when no response arrived
-    std::vector<char> body;
+    std::string body;  // the bytes as they came; the completion may move them out
     std::string error;  // why it failed, for the log
 };
 
 class HttpClient {
 public:
-    using Completion = std::function<void(HttpClient* client, const HttpResponse& response)>;
+    using Completion = std::function<void(HttpClient* client, HttpResponse& response)>;
+    // The largest body a request takes unless it names its own bound: far above any problem set.
+    static constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{64} << 20;
+
     static HttpClient& instance();
     HttpClient();  // a client of its own, with its own worker (tests; the game uses instance())
     ~HttpClient();  // stops the worker; requests still out are dropped and never complete
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // `target` is held until `completion` has run.
-    void get(const std::string& url, std::shared_ptr<void> target, Completion completion);
+    // `target` is held until `completion` has run. A body longer than `maxBodyBytes` ends the
+    // transfer as soon as it shows (from the announced length, else as the bytes arrive).
+    void get(const std::string& url, std::shared_ptr<void> target, Completion completion,
+             std::size_t maxBodyBytes = kDefaultMaxBodyBytes);
     // Requests not yet completed on the main thread.
     int inFlight() const;
     // Runs the completions of finished requests (the scene runner calls it every frame) and

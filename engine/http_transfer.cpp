@@ -1,6 +1,6 @@
 // The settings of one GET and how its outcome becomes a response: plain GET, no headers of our
 // own, no redirects (the problem server's address is configured, and a redirect could lead
-// anywhere), the body kept byte for byte.
+// anywhere), the body kept byte for byte and bounded in size.
 #include "engine/http_transfer.h"
 
 #include <algorithm>
@@ -14,14 +14,25 @@ namespace {
 // sooner than a slow download of the document.
 constexpr long kConnectTimeoutMs = 10000;
 
+// The body grows in one buffer: reserved once from the announced length when there is one (a
+// chunked body has none and grows as it comes), never past the request's bound.
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::vector<char>*>(user);
-    try {
-        body->insert(body->end(), data, data + size * count);
-    } catch (const std::bad_alloc&) {
-        return 0;  // libcurl ends the transfer with a write error
+    auto& request = *static_cast<HttpRequest*>(user);
+    std::string& body = request.response.body;
+    const size_t bytes = size * count;
+    if (bytes > request.maxBodyBytes - body.size()) {
+        request.bodyTooLarge = true;
+        return CURL_WRITEFUNC_ERROR;
     }
-    return size * count;
+    try {
+        if (body.empty()) {
+            curl_off_t announced = -1;
+            curl_easy_getinfo(request.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            if (announced > 0) body.reserve(std::min<size_t>(static_cast<size_t>(announced), request.maxBodyBytes));
+        }
+        body.append(data, bytes);
+    } catch (const std::bad_alloc&) { return CURL_WRITEFUNC_ERROR; }
+    return bytes;
 }
 
 }  // namespace
@@ -32,6 +43,7 @@ CURL* startTransfer(HttpRequest& request) {
         request.response.error = "libcurl cannot start a transfer";
         return nullptr;
     }
+    request.easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -40,8 +52,10 @@ CURL* startTransfer(HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.timeoutMs);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(kConnectTimeoutMs, request.timeoutMs));
+    // Refuses an announced length past the bound before any of the body is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request.response.body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorText);
     return easy;
 }
@@ -50,7 +64,12 @@ void finishTransfer(CURL* easy, CURLcode result, HttpRequest& request) {
     HttpResponse& response = request.response;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     curl_easy_cleanup(easy);
-    if (result != CURLE_OK)
+    request.easy = nullptr;
+    if (request.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        response.body.clear();
+        response.body.shrink_to_fit();
+        response.error = "the body is longer than the " + std::to_string(request.maxBodyBytes) + " bytes allowed";
+    } else if (result != CURLE_OK)
         response.error = request.errorText[0] ? request.errorText : curl_easy_strerror(result);
     else if (response.status < 200 || response.status > 299)
         response.error = "the server answered with status " + std::to_string(response.status);

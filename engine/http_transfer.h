@@ -14,6 +14,9 @@ namespace engine {
 struct HttpRequest {
     std::string url;
     long timeoutMs = 0;
+    std::size_t maxBodyBytes = HttpClient::kDefaultMaxBodyBytes;
+    CURL* easy = nullptr;  // while the transfer runs
+    bool bodyTooLarge = false;  // the transfer was ended because of maxBodyBytes
     // Released on the main thread only, after the completion has run (or when the client goes).
     std::shared_ptr<void> target;
     HttpClient::Completion completion;

@@ -18,23 +18,26 @@ std::deque<MessageBoxView>& queue() {
     return boxes;
 }
 
-MessageBoxView layout(const std::string& text, const std::string& title) {
+MessageBoxView layout(const std::string& text, const std::string& title, std::function<void()> onOk) {
     Rect panel{(kScreenW - kPanelW) / 2, (kScreenH - kPanelH) / 2, kPanelW, kPanelH};
     Rect ok{panel.x + (kPanelW - kOkW) / 2, panel.y + kOkMargin, kOkW, kOkH};
-    return {title, text, panel, ok};
+    return {title, text, panel, ok, std::move(onOk)};
 }
 
 }  // namespace
 
-void showMessageBox(const std::string& text, const std::string& title) {
+void showMessageBox(const std::string& text, const std::string& title, std::function<void()> onOk) {
     events().record("message " + title + "|" + text);
-    queue().push_back(layout(text, title));
+    queue().push_back(layout(text, title, std::move(onOk)));
 }
 
 const MessageBoxView* currentMessageBox() { return queue().empty() ? nullptr : &queue().front(); }
 
 void dismissMessageBox() {
-    if (!queue().empty()) queue().pop_front();
+    if (queue().empty()) return;
+    std::function<void()> onOk = std::move(queue().front().onOk);
+    queue().pop_front();
+    if (onOk) onOk();
 }
 
 }  // namespace engine

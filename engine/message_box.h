@@ -5,18 +5,21 @@
 
 #include "engine/geometry.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
 
-// Shows (or queues) a box; records the driver event "message TITLE|TEXT".
-void showMessageBox(const std::string& text, const std::string& title);
+// Shows (or queues) a box; records the driver event "message TITLE|TEXT". `onOk` runs when the
+// box is closed with its OK button, after it has gone (so it may show another box).
+void showMessageBox(const std::string& text, const std::string& title, std::function<void()> onOk = {});
 
 struct MessageBoxView {
     std::string title;
     std::string text;
     Rect panel;  // design coordinates
     Rect okButton;  // design coordinates
+    std::function<void()> onOk;
 };
 
 // The box on show, or null.

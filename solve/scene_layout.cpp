@@ -8,16 +8,21 @@
 #include "catalogue/stored_keys.h"
 #include "catalogue/text.h"
 #include "engine/label.h"
+#include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
 #include "solve/answer_codes.h"
 #include "solve/scene_steps.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr const char* kFont = "fonts/bongothic-Medium.ttf";
 constexpr int kNormalOpacity = 250;
 constexpr int kPressedOpacity = 200;
+// The Content lines below the Subject run off the bottom of the screen after this many.
+constexpr std::size_t kMaxContentLines = 40;
 
 engine::Menu* button(Solve& s, const std::string& image, int tag, engine::Vec2 at, float scale = 0.5f) {
     return s.create_button(image, kNormalOpacity, image, kPressedOpacity, scale, tag, at);
@@ -102,10 +107,19 @@ void add_texts(Solve& s) {
     const DataSingleton* d = DataSingleton::getInstance();
     const engine::Size v = s.visible_size;
     const engine::Color4 white{255, 255, 255, 255};
-    text(s, "#" + d->cur_QuestionIdx + " " + d->cur_Subject, 20, {0, 0}, {238, 222, 113, 255}, {30, v.height - 110});
-    const std::vector<std::string> lines = split(d->cur_Content, ';');
-    for (std::size_t j = 0; j < lines.size(); ++j)
-        text(s, lines[j], 15, {0, 0}, white, {30, v.height - 140 - 20.0f * static_cast<float>(j)});
+    text(s, labelText("#" + d->cur_QuestionIdx + " " + d->cur_Subject, "Subject"), 20, {0, 0}, {238, 222, 113, 255},
+         {30, v.height - 110});
+    // Cut before splitting, so that a huge Content is never copied line by line.
+    const std::vector<std::string> lines =
+        split(labelText(d->cur_Content, "Content", kMaxLabelBytes * kMaxContentLines), ';');
+    if (lines.size() > kMaxContentLines)
+        engine::log("main",
+                    "the Content has " + std::to_string(lines.size()) + " lines: the first " +
+                        std::to_string(kMaxContentLines) + " are shown",
+                    engine::LogLevel::Warning);
+    for (std::size_t j = 0; j < std::min(lines.size(), kMaxContentLines); ++j)
+        text(s, labelText(lines[j], "Content line"), 15, {0, 0}, white,
+             {30, v.height - 140 - 20.0f * static_cast<float>(j)});
     text(s, turn_caption(d->cur_QuestionOrd, d->cur_QuestionOrdResult), 30, {0.5f, 0.5f}, white,
          {v.width / 2, v.height - 50});
 }

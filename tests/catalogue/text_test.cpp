@@ -70,3 +70,22 @@ TEST(LeadingInt, ReadsOptionalSpaceAndSignThenDigits) {
     };
     for (const auto& c : cases) EXPECT_EQ(leadingInt(c.text), c.value) << '"' << c.text << '"';
 }
+
+TEST(LabelText, CutsLongTextsWithAnEllipsisAtACharacterStart) {
+    const std::string hangul = "흑백";  // three bytes a character
+    const struct {
+        std::string text;
+        std::size_t max;
+        std::string label;
+    } cases[] = {
+        {"short", 10, "short"},
+        {"exactly10!", 10, "exactly10!"},
+        {"eleven byte", 10, "eleven \u2026"},
+        {hangul + hangul, 10, hangul + "\u2026"},  // the cut would fall inside the third character
+        {hangul + hangul, 11, hangul + "\u2026"},
+        {hangul + hangul, 12, hangul + hangul},
+        {std::string(12, '\x80'), 9, "\x80\x80\x80\u2026"},  // stray continuation bytes
+        {"abcdef", 2, ""},  // no room even for the ellipsis
+    };
+    for (const auto& c : cases) EXPECT_EQ(labelText(c.text, "test", c.max), c.label) << c.text << " in " << c.max;
+}

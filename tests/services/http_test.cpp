@@ -1,14 +1,9 @@
 // The HTTP client against servers on this machine: what answers, refusals, stalls and broken
 // connections become, and that completions run only where and when the main thread asks.
 #include "engine/http.h"
+#include "tests/support/local_servers.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -19,63 +14,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A socket on 127.0.0.1 with a port of its own; it listens (and never accepts) only if asked.
-class RawSocket {
-public:
-    explicit RawSocket(bool listening) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), size);
-        if (listening) listen(fd_, 8);
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-    }
-    ~RawSocket() { close(fd_); }
-    int fd() const { return fd_; }
-    std::string url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    int fd_;
-    int port_;
-};
-
-// Routes are added to `server` first, then start() serves them.
-class LocalServer {
-public:
-    void start() {
-        // Bound and listening when this returns: connections wait until the thread accepts.
-        port_ = server.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server.listen_after_bind(); });
-    }
-    ~LocalServer() {
-        if (!thread_.joinable()) return;
-        server.stop();
-        thread_.join();
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-    httplib::Server server;
-
-private:
-    int port_ = 0;
-    std::thread thread_;
-};
-
 // Sends one request and runs completions on this thread until it has been answered.
-std::optional<engine::HttpResponse> fetch(engine::HttpClient& client, const std::string& url) {
+std::optional<engine::HttpResponse> fetch(engine::HttpClient& client, const std::string& url,
+                                          std::size_t maxBodyBytes = engine::HttpClient::kDefaultMaxBodyBytes) {
     std::optional<engine::HttpResponse> got;
-    client.get(url, nullptr, [&](engine::HttpClient*, const engine::HttpResponse& r) { got = r; });
+    client.get(
+        url, nullptr, [&](engine::HttpClient*, engine::HttpResponse& r) { got = std::move(r); }, maxBodyBytes);
     for (auto deadline = std::chrono::steady_clock::now() + 10s; !got && std::chrono::steady_clock::now() < deadline;) {
         std::this_thread::sleep_for(2ms);
         client.deliverCompletions();
     }
     return got;
 }
-
-std::string bytes(const std::vector<char>& body) { return {body.begin(), body.end()}; }
 
 TEST(Http, AnswersBecomeResponsesWithTheBodyByteForByte) {
     std::string binary;
@@ -112,13 +62,52 @@ TEST(Http, AnswersBecomeResponsesWithTheBodyByteForByte) {
         ASSERT_TRUE(r);
         EXPECT_EQ(r->succeeded, c.succeeded);
         EXPECT_EQ(r->status, c.status);
-        EXPECT_TRUE(bytes(r->body) == c.body) << "body of " << r->body.size() << " bytes differs";
+        EXPECT_TRUE(r->body == c.body) << "body of " << r->body.size() << " bytes differs";
         if (c.succeeded)
             EXPECT_EQ(r->error, "");
         else
             EXPECT_NE(r->error.find(std::to_string(c.status)), std::string::npos) << r->error;
     }
     EXPECT_EQ(client.inFlight(), 0);
+}
+
+TEST(Http, ABodyPastTheBoundFailsAsSoonAsItShows) {
+    constexpr std::size_t kBound = 1 << 20;
+    const std::string atTheBound(kBound, 'x');
+    std::atomic<std::size_t> endlessSent{0};
+    LocalServer local;
+    local.server.Get("/at",
+                     [&](const httplib::Request&, httplib::Response& r) { r.set_content(atTheBound, "text/plain"); });
+    local.server.Get(
+        "/over", [&](const httplib::Request&, httplib::Response& r) { r.set_content(atTheBound + "x", "text/plain"); });
+    // Chunked, so no length is announced: only the bytes as they come can tell.
+    local.server.Get("/endless", [&](const httplib::Request&, httplib::Response& r) {
+        r.set_chunked_content_provider("text/plain", [&](size_t, httplib::DataSink& sink) {
+            static const std::string chunk(64 << 10, 'y');
+            endlessSent += chunk.size();
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    local.start();
+    engine::HttpClient client;
+
+    auto at = fetch(client, local.url("/at"), kBound);
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(at->succeeded) << at->error;
+    EXPECT_EQ(at->body.size(), kBound);
+    // Reserved once from the announced length, not grown by doubling.
+    EXPECT_LT(at->body.capacity(), kBound + 4096);
+
+    for (const char* path : {"/over", "/endless"}) {
+        SCOPED_TRACE(path);
+        auto r = fetch(client, local.url(path), kBound);
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->succeeded);
+        EXPECT_NE(r->error.find("longer than the 1048576 bytes allowed"), std::string::npos) << r->error;
+        EXPECT_TRUE(r->body.empty());
+    }
+    // The endless body was cut off near the bound (socket buffers hold a few chunks more).
+    EXPECT_LT(endlessSent.load(), 16 * kBound);
 }
 
 TEST(Http, TransportFailuresFailWithAReason) {
@@ -172,7 +161,7 @@ TEST(Http, CompletionRunsOnlyWhenTheMainThreadAsksAndHoldsItsTargetTillThen) {
         ranOn = std::this_thread::get_id();
         EXPECT_EQ(c, &client);
         EXPECT_FALSE(watch.expired());
-        EXPECT_EQ(bytes(r.body), "90");
+        EXPECT_EQ(r.body, "90");
     });
     EXPECT_EQ(client.inFlight(), 1);
     while (!answered) std::this_thread::sleep_for(1ms);

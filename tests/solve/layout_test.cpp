@@ -89,6 +89,18 @@ TEST_F(Layout, TextsShowTitleContentLinesAndCaption) {
                                                    "text 30 790 Mind the corner", "text 240 900 [백선흑사]"));
 }
 
+TEST_F(Layout, HugeTextsAreCutToWhatTheScreenCanShow) {
+    Problem p;
+    p.idx = "17";
+    p.subject = std::string(16 << 20, 'S');
+    p.content = std::string(1000, ';') + std::string(16 << 20, 'C');
+    auto s = open({p});
+    const std::vector<std::string> lines = driver::textLines(*s);
+    ASSERT_EQ(lines.size(), 1 + 40 + 1u);  // the Subject, the lines that fit, the caption
+    EXPECT_EQ(lines[0].size(), std::string("text 30 840 ").size() + kMaxLabelBytes);
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 3), "…");
+}
+
 TEST_F(Layout, LectureButtonOnlyWithALinkAndFavouriteStateFromTheStore) {
     Problem p;
     p.idx = "12";
