@@ -7,38 +7,27 @@
 
 #include <array>
 
-std::vector<std::string> param_QuestionIdx_arr;
-std::vector<std::string> param_QuestionData_arr;
-std::vector<std::string> param_PyosikData_arr;
-std::vector<std::string> param_QuestionOrd_arr;
-std::vector<std::string> param_Subject_arr;
-std::vector<std::string> param_Content_arr;
-std::vector<std::string> param_Vod_arr;
-std::vector<std::string> param_Location_arr;
-std::vector<std::string> param_AppBadukpanSize_arr;
-std::vector<std::string> param_AnswerData_arr;
-std::vector<std::string> param_JungdapYNData_arr;
-std::vector<std::string> param_JungdapShowYN_arr;
-std::vector<std::string> param_AnswerPyosikData_arr;
-std::vector<std::string> param_QuestionOrdResult_arr;
+#define PELLANDO_DEFINE_HANDOVER_ARRAY(column, array) std::vector<std::string> param_##array##_arr;
+PELLANDO_HANDOVER_COLUMNS(PELLANDO_DEFINE_HANDOVER_ARRAY, PELLANDO_NO_SEPARATOR)
+PELLANDO_HANDOVER_RIDER(PELLANDO_DEFINE_HANDOVER_ARRAY)
+#undef PELLANDO_DEFINE_HANDOVER_ARRAY
 
 namespace {
 
 using Texts = std::vector<std::string>;
-using Columns13 = std::array<const Texts*, 13>;
+using Columns13 = std::array<const Texts*, kHandoverColumnCount>;
 
 // The current-problem texts that the thirteen hand-over arrays feed, in hand-over order.
-std::array<std::string*, 13> handedOverTexts(DataSingleton* d) {
-    return {&d->cur_QuestionIdx,     &d->cur_QuestionData, &d->cur_PyosikData, &d->cur_QuestionOrd,
-            &d->cur_Subject,         &d->cur_Content,      &d->cur_Vod,        &d->cur_Location,
-            &d->cur_AppBadukpanSize, &d->cur_AnswerData,   &d->cur_JungdapYN,  &d->cur_JungdapShowYN,
-            &d->cur_AnswerPyosikData};
+std::array<std::string*, kHandoverColumnCount> handedOverTexts(DataSingleton* d) {
+#define PELLANDO_CURRENT_TEXT(column, array) &d->cur_##column
+    return {PELLANDO_HANDOVER_COLUMNS(PELLANDO_CURRENT_TEXT, PELLANDO_COMMA)};
+#undef PELLANDO_CURRENT_TEXT
 }
 
 Columns13 handedOverColumns(const CatalogueColumns& c) {
-    return {&c.sel_QuestionIdx, &c.sel_QuestionData,  &c.sel_PyosikData,      &c.sel_QuestionOrd,     &c.sel_Subject,
-            &c.sel_Content,     &c.sel_Vod,           &c.sel_Location,        &c.sel_AppBadukpanSize, &c.sel_AnswerData,
-            &c.sel_JungdapYN,   &c.sel_JungdapShowYN, &c.sel_AnswerPyosikData};
+#define PELLANDO_SELECTION_COLUMN(column, array) &c.sel_##column
+    return {PELLANDO_HANDOVER_COLUMNS(PELLANDO_SELECTION_COLUMN, PELLANDO_COMMA)};
+#undef PELLANDO_SELECTION_COLUMN
 }
 
 bool allHold(std::size_t i, const Columns13& arrays, const Texts* extra = nullptr) {
@@ -80,13 +69,10 @@ std::optional<std::size_t> randomPick(std::size_t n) {
     return static_cast<std::size_t>(engine::seedAndDraw()) % n;
 }
 
-bool copyNextProblem(std::size_t i, const Texts& QuestionIdx, const Texts& QuestionData, const Texts& PyosikData,
-                     const Texts& QuestionOrd, const Texts& Subject, const Texts& Content, const Texts& Vod,
-                     const Texts& Location, const Texts& AppBadukpanSize, const Texts& AnswerData,
-                     const Texts& JungdapYN, const Texts& JungdapShowYN, const Texts& AnswerPyosikData) {
-    const Columns13 arrays = {&QuestionIdx, &QuestionData,  &PyosikData,      &QuestionOrd,     &Subject,
-                              &Content,     &Vod,           &Location,        &AppBadukpanSize, &AnswerData,
-                              &JungdapYN,   &JungdapShowYN, &AnswerPyosikData};
+bool copyNextProblem(std::size_t i, PELLANDO_HANDOVER_COLUMNS(PELLANDO_HANDOVER_COPY_PARAMETER, PELLANDO_COMMA)) {
+#define PELLANDO_GIVEN_ARRAY(column, array) &column
+    const Columns13 arrays = {PELLANDO_HANDOVER_COLUMNS(PELLANDO_GIVEN_ARRAY, PELLANDO_COMMA)};
+#undef PELLANDO_GIVEN_ARRAY
     if (!allHold(i, arrays)) return false;
     copyHandedOver(i, arrays);
     if (i < param_QuestionOrdResult_arr.size())

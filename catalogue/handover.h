@@ -11,28 +11,47 @@
 #include <string>
 #include <vector>
 
-// The thirteen hand-over arrays, assigned by Solve::createScene in this order.
-extern std::vector<std::string> param_QuestionIdx_arr;
-extern std::vector<std::string> param_QuestionData_arr;
-extern std::vector<std::string> param_PyosikData_arr;
-extern std::vector<std::string> param_QuestionOrd_arr;
-extern std::vector<std::string> param_Subject_arr;
-extern std::vector<std::string> param_Content_arr;
-extern std::vector<std::string> param_Vod_arr;
-extern std::vector<std::string> param_Location_arr;
-extern std::vector<std::string> param_AppBadukpanSize_arr;
-extern std::vector<std::string> param_AnswerData_arr;
-extern std::vector<std::string> param_JungdapYNData_arr;
-extern std::vector<std::string> param_JungdapShowYN_arr;
-extern std::vector<std::string> param_AnswerPyosikData_arr;
-// Rides along with the thirteen (filled by prepareHandover) so that a next problem gets its own
-// task text; Solve::createScene leaves it alone.
-extern std::vector<std::string> param_QuestionOrdResult_arr;
+// The thirteen hand-over columns, in hand-over order: X(COLUMN, ARRAY), with SEP() between two.
+// COLUMN names the selection's sel_COLUMN, the shared state's cur_COLUMN and Solve::createScene's
+// parameter; ARRAY names the hand-over array param_ARRAY_arr and the solve scene's ARRAY_arr.
+// Every list of the thirteen is generated from this one, so that none can disagree on the order.
+// clang-format off
+#define PELLANDO_HANDOVER_COLUMNS(X, SEP)     \
+    X(QuestionIdx, QuestionIdx) SEP()         \
+    X(QuestionData, QuestionData) SEP()       \
+    X(PyosikData, PyosikData) SEP()           \
+    X(QuestionOrd, QuestionOrd) SEP()         \
+    X(Subject, Subject) SEP()                 \
+    X(Content, Content) SEP()                 \
+    X(Vod, Vod) SEP()                         \
+    X(Location, Location) SEP()               \
+    X(AppBadukpanSize, AppBadukpanSize) SEP() \
+    X(AnswerData, AnswerData) SEP()           \
+    X(JungdapYN, JungdapYNData) SEP()         \
+    X(JungdapShowYN, JungdapShowYN) SEP()     \
+    X(AnswerPyosikData, AnswerPyosikData)
+// clang-format on
+// The turn caption's column rides along with the thirteen (filled by prepareHandover) so that a
+// next problem gets its own task text; Solve::createScene leaves it alone.
+#define PELLANDO_HANDOVER_RIDER(X) X(QuestionOrdResult, QuestionOrdResult)
 
-// The thirteen columns in hand-over order: QuestionIdx, QuestionData, PyosikData, QuestionOrd,
-// Subject, Content, Vod, Location, AppBadukpanSize, AnswerData, JungdapYN, JungdapShowYN,
-// AnswerPyosikData. std::apply(&Solve::createScene, arrays) passes them in that order.
-using HandoverArrays = std::array<std::vector<std::string>, 13>;
+// Separators for PELLANDO_HANDOVER_COLUMNS.
+#define PELLANDO_COMMA() ,
+#define PELLANDO_NO_SEPARATOR()
+
+// The hand-over arrays, assigned by Solve::createScene.
+#define PELLANDO_DECLARE_HANDOVER_ARRAY(column, array) extern std::vector<std::string> param_##array##_arr;
+PELLANDO_HANDOVER_COLUMNS(PELLANDO_DECLARE_HANDOVER_ARRAY, PELLANDO_NO_SEPARATOR)
+PELLANDO_HANDOVER_RIDER(PELLANDO_DECLARE_HANDOVER_ARRAY)
+#undef PELLANDO_DECLARE_HANDOVER_ARRAY
+
+#define PELLANDO_COUNT_COLUMN(column, array) +1
+inline constexpr std::size_t kHandoverColumnCount =
+    0 PELLANDO_HANDOVER_COLUMNS(PELLANDO_COUNT_COLUMN, PELLANDO_NO_SEPARATOR);
+#undef PELLANDO_COUNT_COLUMN
+
+// The thirteen columns in hand-over order: std::apply(&Solve::createScene, arrays) passes them on.
+using HandoverArrays = std::array<std::vector<std::string>, kHandoverColumnCount>;
 
 // Copies problem i of `columns` into the fourteen cur_* texts (all but Level) and sets
 // question_index to i. An i outside the selection changes nothing (logged) and returns false.
@@ -49,10 +68,5 @@ std::optional<std::size_t> randomPick(std::size_t n);
 // the matching cur_* texts, and cur_QuestionOrdResult from element i of param_QuestionOrdResult_arr
 // when it has one (else it stays). question_index is the caller's. An i outside any of the
 // arrays changes nothing (logged) and returns false.
-bool copyNextProblem(std::size_t i, const std::vector<std::string>& QuestionIdx,
-                     const std::vector<std::string>& QuestionData, const std::vector<std::string>& PyosikData,
-                     const std::vector<std::string>& QuestionOrd, const std::vector<std::string>& Subject,
-                     const std::vector<std::string>& Content, const std::vector<std::string>& Vod,
-                     const std::vector<std::string>& Location, const std::vector<std::string>& AppBadukpanSize,
-                     const std::vector<std::string>& AnswerData, const std::vector<std::string>& JungdapYN,
-                     const std::vector<std::string>& JungdapShowYN, const std::vector<std::string>& AnswerPyosikData);
+#define PELLANDO_HANDOVER_COPY_PARAMETER(column, array) const std::vector<std::string>& column
+bool copyNextProblem(std::size_t i, PELLANDO_HANDOVER_COLUMNS(PELLANDO_HANDOVER_COPY_PARAMETER, PELLANDO_COMMA));

@@ -36,9 +36,8 @@ void go_to_next_problem(Solve& s) {
     // Checked before the scene is emptied, so that a selection without a next problem leaves
     // the problem on show.
     const std::optional<std::size_t> i = next_index(s, *d);
-    if (!i || !copyNextProblem(*i, s.QuestionIdx_arr, s.QuestionData_arr, s.PyosikData_arr, s.QuestionOrd_arr,
-                               s.Subject_arr, s.Content_arr, s.Vod_arr, s.Location_arr, s.AppBadukpanSize_arr,
-                               s.AnswerData_arr, s.JungdapYNData_arr, s.JungdapShowYN_arr, s.AnswerPyosikData_arr)) {
+#define PELLANDO_SCENE_ARRAY(column, array) s.array##_arr
+    if (!i || !copyNextProblem(*i, PELLANDO_HANDOVER_COLUMNS(PELLANDO_SCENE_ARRAY, PELLANDO_COMMA))) {
         engine::log("Solve", "no next problem in the selection", engine::LogLevel::Warning);
         return;
     }
@@ -46,9 +45,8 @@ void go_to_next_problem(Solve& s) {
     s.touchDispatch().removeListener(s.touch_listener);
     if (d->tab_mode != kTabRandom) d->question_index = static_cast<std::int32_t>(*i);
 
-    auto next = Solve::createScene(s.QuestionIdx_arr, s.QuestionData_arr, s.PyosikData_arr, s.QuestionOrd_arr,
-                                   s.Subject_arr, s.Content_arr, s.Vod_arr, s.Location_arr, s.AppBadukpanSize_arr,
-                                   s.AnswerData_arr, s.JungdapYNData_arr, s.JungdapShowYN_arr, s.AnswerPyosikData_arr);
+    auto next = Solve::createScene(PELLANDO_HANDOVER_COLUMNS(PELLANDO_SCENE_ARRAY, PELLANDO_COMMA));
+#undef PELLANDO_SCENE_ARRAY
     if (!next) {
         // The old scene is already empty: the list is the one place left to go.
         engine::log("Solve", "the next problem could not be opened", engine::LogLevel::Error);

@@ -6,6 +6,7 @@
 
 #include "board/snapshot_store.h"
 #include "catalogue/draw_depths.h"
+#include "catalogue/handover.h"
 #include "engine/clipping_node.h"
 #include "engine/menu.h"
 #include "engine/scene.h"
@@ -24,10 +25,8 @@ public:
 
     // Assigns the thirteen lists to the hand-over arrays, then creates the scene; null when the
     // scene cannot be set up.
-    static std::shared_ptr<Solve> createScene(Texts QuestionIdx, Texts QuestionData, Texts PyosikData,
-                                              Texts QuestionOrd, Texts Subject, Texts Content, Texts Vod,
-                                              Texts Location, Texts AppBadukpanSize, Texts AnswerData, Texts JungdapYN,
-                                              Texts JungdapShowYN, Texts AnswerPyosikData);
+#define PELLANDO_HANDOVER_PARAMETER(column, array) Texts column
+    static std::shared_ptr<Solve> createScene(PELLANDO_HANDOVER_COLUMNS(PELLANDO_HANDOVER_PARAMETER, PELLANDO_COMMA));
     Solve();
     ~Solve() override;
     bool init() override;  // scene creation, in its eighteen steps
@@ -156,8 +155,9 @@ public:
     std::int32_t reply_col = 0;
 
     // The scene's copies of the hand-over arrays.
-    Texts QuestionIdx_arr, QuestionData_arr, PyosikData_arr, QuestionOrd_arr, Subject_arr, Content_arr, Vod_arr,
-        Location_arr, AppBadukpanSize_arr, AnswerData_arr, JungdapYNData_arr, JungdapShowYN_arr, AnswerPyosikData_arr;
+#define PELLANDO_HANDOVER_FIELD(column, array) Texts array##_arr;
+    PELLANDO_HANDOVER_COLUMNS(PELLANDO_HANDOVER_FIELD, PELLANDO_NO_SEPARATOR)
+#undef PELLANDO_HANDOVER_FIELD
 
     engine::Size visible_size;
     engine::Sprite* loading_sprite = nullptr;

@@ -21,34 +21,21 @@ namespace {
 
 // Each hand-over array beside the scene's copy of it, in hand-over order.
 using HandoverPair = std::pair<Solve::Texts*, Solve::Texts Solve::*>;
-const std::array<HandoverPair, 13>& handover_pairs() {
-    static const std::array<HandoverPair, 13> pairs = {{
-        {&param_QuestionIdx_arr, &Solve::QuestionIdx_arr},
-        {&param_QuestionData_arr, &Solve::QuestionData_arr},
-        {&param_PyosikData_arr, &Solve::PyosikData_arr},
-        {&param_QuestionOrd_arr, &Solve::QuestionOrd_arr},
-        {&param_Subject_arr, &Solve::Subject_arr},
-        {&param_Content_arr, &Solve::Content_arr},
-        {&param_Vod_arr, &Solve::Vod_arr},
-        {&param_Location_arr, &Solve::Location_arr},
-        {&param_AppBadukpanSize_arr, &Solve::AppBadukpanSize_arr},
-        {&param_AnswerData_arr, &Solve::AnswerData_arr},
-        {&param_JungdapYNData_arr, &Solve::JungdapYNData_arr},
-        {&param_JungdapShowYN_arr, &Solve::JungdapShowYN_arr},
-        {&param_AnswerPyosikData_arr, &Solve::AnswerPyosikData_arr},
-    }};
+const std::array<HandoverPair, kHandoverColumnCount>& handover_pairs() {
+#define PELLANDO_HANDOVER_PAIR(column, array) \
+    HandoverPair { &param_##array##_arr, &Solve::array##_arr }
+    static const std::array<HandoverPair, kHandoverColumnCount> pairs = {
+        PELLANDO_HANDOVER_COLUMNS(PELLANDO_HANDOVER_PAIR, PELLANDO_COMMA)};
+#undef PELLANDO_HANDOVER_PAIR
     return pairs;
 }
 
 }  // namespace
 
-std::shared_ptr<Solve> Solve::createScene(Texts QuestionIdx, Texts QuestionData, Texts PyosikData, Texts QuestionOrd,
-                                          Texts Subject, Texts Content, Texts Vod, Texts Location,
-                                          Texts AppBadukpanSize, Texts AnswerData, Texts JungdapYN, Texts JungdapShowYN,
-                                          Texts AnswerPyosikData) {
-    Texts* given[] = {&QuestionIdx, &QuestionData,    &PyosikData, &QuestionOrd, &Subject,       &Content,         &Vod,
-                      &Location,    &AppBadukpanSize, &AnswerData, &JungdapYN,   &JungdapShowYN, &AnswerPyosikData};
-    for (std::size_t k = 0; k < handover_pairs().size(); ++k) *handover_pairs()[k].first = std::move(*given[k]);
+std::shared_ptr<Solve> Solve::createScene(PELLANDO_HANDOVER_COLUMNS(PELLANDO_HANDOVER_PARAMETER, PELLANDO_COMMA)) {
+#define PELLANDO_HAND_OVER(column, array) param_##array##_arr = std::move(column);
+    PELLANDO_HANDOVER_COLUMNS(PELLANDO_HAND_OVER, PELLANDO_NO_SEPARATOR)
+#undef PELLANDO_HAND_OVER
     auto scene = std::make_shared<Solve>();
     if (!scene->init()) return nullptr;
     return scene;
