@@ -2,9 +2,9 @@
 // gives the next move, which slides in like the player's; a move that no line follows is taken
 // back with the try-again panel.
 #include "board/answer_lines.h"
-#include "board/board_texts.h"
 #include "board/board_geometry.h"
-#include "board/colour_side.h"
+#include "board/board_queries.h"
+#include "board/board_texts.h"
 #include "catalogue/text.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -26,29 +26,27 @@ bool playable(const Solve& s, std::size_t line) {
 // Shows again the stones that the player's move had captured.
 void restore_captured(Solve& s) {
     for (const std::string& item : split(s.last_captured, '/'))
-        if (const auto stone = read_named_stone(item)) {
-            ColourSide side = colour_side(s, stone->colour);
-            (*side.stones[static_cast<int>(stone->kind)])[stone->point.row][stone->point.column]->setVisible(true);
-        }
+        if (const auto stone = read_named_stone(item))
+            stone_grid(s, stone->colour, stone->kind)[stone->point.row][stone->point.column]->setVisible(true);
 }
 
 void take_back(Solve& s) {
     engine::log("Solve", "Fail! find other way");
     if (engine::store().getInt("effect_sound") == 1) engine::audio().playEffect("sound/buzzer_1.mp3", 1, 0, 1);
     const engine::Size v = s.visible_size;
+    // The turn passed with the player's move.
+    const Colour player = opponent(colour_to_play(s));
     try {
-        // color_to_play 1 means the player has just played white.
-        engine::Sprite* x = s.color_to_play == 1 ? s.white_x_stone : s.black_x_stone;
-        const Solve::Grid& stones = s.color_to_play == 1 ? s.white_stone_grid : s.black_stone_grid;
+        engine::Sprite* x = x_stone(s, player);
         x->setVisible(true);
-        x->setPosition(stones[s.touched_row][s.touched_col]->getPosition());
+        x->setPosition(stone_grid(s, player)[s.touched_row][s.touched_col]->getPosition());
         s.retry_panel->setPosition(parked_panel_position(v));
         pass_panel(s.retry_panel, v, 1.0f, [&s] { s.resetRetryPanel(); });
     } catch (const std::exception& e) { engine::showMessageBox(e.what(), "find other way!"); }
-    (s.color_to_play == 2 ? s.black_stone_grid : s.white_stone_grid)[s.touched_row][s.touched_col]->setVisible(false);
+    stone_grid(s, player)[s.touched_row][s.touched_col]->setVisible(false);
     restore_captured(s);
     if (!s.played_moves.empty()) s.played_moves.pop_back();
-    s.color_to_play = s.color_to_play == 2 ? 1 : 2;
+    pass_turn(s);
 }
 
 }  // namespace
@@ -77,18 +75,17 @@ int Solve::com_move() {
     const Point reply = *text_point(tokens[k + 1]);
     reply_row = reply.row;
     reply_col = reply.column;
-    const int own = color_to_play == 2 ? 2 : 1;
-    const ColourSide side = colour_side(*this, own);
-    engine::Sprite* stone = (*side.stones[0])[reply_row][reply_col];
-    engine::Sprite* marker = (*side.last)[reply_row][reply_col];
+    const Colour own = colour_to_play(*this);
+    engine::Sprite* stone = stone_grid(*this, own)[reply_row][reply_col];
+    engine::Sprite* marker = last_grid(*this, own)[reply_row][reply_col];
     stone->setVisible(true);
     marker->setVisible(true);
-    played_moves.push_back(member_key(own, StoneKind::Plain, reply_row, reply_col));
+    played_moves.push_back(member_key(own, StoneKind::Plain, {reply_row, reply_col}));
 
-    const int opponent = other_colour(own);
-    get_mass_of(*this, opponent);
+    const Colour other = opponent(own);
+    rebuild_groups(*this, other);
     if (tokens.size() <= k + 2) {
-        clear_mass_of(*this, opponent);
+        capture_groups(*this, other);
         match_decision(24);
         return 0;
     }
@@ -97,13 +94,13 @@ int Solve::com_move() {
     marker->setPosition(700, 600);
     marker->setGlobalZOrder(static_cast<float>(marker_z++));
     marker->runAction(engine::sequence(engine::moveTo(0.1f, point_position({reply_row, reply_col})),
-                                       engine::callFunc([this, opponent] { clear_mass_of(*this, opponent); })));
-    if (own == 1)
+                                       engine::callFunc([this, other] { capture_groups(*this, other); })));
+    if (own == Colour::Black)
         scheduleOnce([this](float dt) { black_last_stone_show(dt); }, 0.6f, "black_last_stone_show");
     else
         scheduleOnce([this](float dt) { white_last_stone_show(dt); }, 0.6f, "white_last_stone_show");
     line_move_count += 2;
-    color_to_play = color_to_play == 2 ? 1 : 2;
+    pass_turn(*this);
     return 1;
 }
 

@@ -17,15 +17,16 @@ struct KeyTables {
     std::array<std::array<std::array<std::array<std::string, 19>, 19>, 3>, 2> members;
 
     KeyTables() {
-        static const char* const suffixes[2][3] = {{"_black", "_semo_black", "_round_black"},
-                                                   {"_white", "_semo_white", "_round_white"}};
+        static const char* const kind_prefixes[3] = {"_", "_semo_", "_round_"};
         for (int r = -1; r <= 18; ++r)
             for (int c = 0; c <= 18; ++c) points[r + 1][c] = std::to_string(r) + "_" + std::to_string(c);
-        for (int colour = 0; colour < 2; ++colour)
-            for (int kind = 0; kind < 3; ++kind)
+        for (Colour colour : {Colour::Black, Colour::White})
+            for (StoneKind kind : kStoneKinds) {
+                const std::string suffix = kind_prefixes[static_cast<int>(kind)] + std::string(colour_word(colour));
                 for (int r = 0; r <= 18; ++r)
                     for (int c = 0; c <= 18; ++c)
-                        members[colour][kind][r][c] = points[r + 1][c] + suffixes[colour][kind];
+                        members[colour_index(colour)][static_cast<int>(kind)][r][c] = points[r + 1][c] + suffix;
+            }
     }
 };
 
@@ -36,10 +37,18 @@ const KeyTables& tables() {
 
 }  // namespace
 
-const std::string& point_key(int row, int column) { return tables().points[row + 1][column]; }
+const std::string& point_key(Point p) { return tables().points[p.row + 1][p.column]; }
 
-const std::string& member_key(int colour, StoneKind kind, int row, int column) {
-    return tables().members[colour == 1 ? 0 : 1][static_cast<int>(kind)][row][column];
+const std::string& member_key(Colour colour, StoneKind kind, Point p) {
+    return tables().members[colour_index(colour)][static_cast<int>(kind)][p.row][p.column];
+}
+
+std::string_view colour_word(Colour colour) { return colour == Colour::Black ? "black" : "white"; }
+
+std::optional<Colour> colour_named(std::string_view word) {
+    for (Colour colour : {Colour::Black, Colour::White})
+        if (word == colour_word(colour)) return colour;
+    return std::nullopt;
 }
 
 std::optional<Point> text_point(const std::string& text) {
@@ -66,11 +75,9 @@ std::optional<NamedStone> read_named_stone(const std::string& item) {
     const Point p{leadingInt(fields[0]), leadingInt(fields[1])};
     if (!on_board(p)) return std::nullopt;
     const std::string& kind = fields[2];
-    if (kind == "white") return NamedStone{p, 2, StoneKind::Plain};
-    if (kind == "black") return NamedStone{p, 1, StoneKind::Plain};
+    if (const auto colour = colour_named(kind)) return NamedStone{p, *colour, StoneKind::Plain};
     if ((kind != "semo" && kind != "round") || fields.size() < 4) return std::nullopt;
     const StoneKind k = kind == "semo" ? StoneKind::Semo : StoneKind::Round;
-    if (fields[3] == "white") return NamedStone{p, 2, k};
-    if (fields[3] == "black") return NamedStone{p, 1, k};
+    if (const auto colour = colour_named(fields[3])) return NamedStone{p, *colour, k};
     return std::nullopt;
 }

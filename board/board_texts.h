@@ -6,17 +6,21 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // "row_column"; rows from -1 (the line above the board, as the scan's above-keys need) to 18.
-const std::string& point_key(int row, int column);
+const std::string& point_key(Point p);
 
 // The member key of a stone: point key + "_white", "_semo_white", "_round_white" (or black).
-// colour 1 black, else white.
-const std::string& member_key(int colour, StoneKind kind, int row, int column);
+const std::string& member_key(Colour colour, StoneKind kind, Point p);
 
-// The colour code of a colour word: 2 for exactly "white", 1 for any other text (the board reads
-// every other first colour, and every other token colour, as black).
-inline int colour_of_word(const std::string& word) { return word == "white" ? 2 : 1; }
+// "black" or "white".
+std::string_view colour_word(Colour colour);
+// The colour of exactly "black" or "white"; nothing for any other text.
+std::optional<Colour> colour_named(std::string_view word);
+// The colour of a colour word as the board reads it: every text but "white" is black (every
+// other first colour, and every other token colour).
+inline Colour colour_of_word(std::string_view word) { return colour_named(word).value_or(Colour::Black); }
 
 // Row and column from the first two "_"-fields of a board text, each read as a leading decimal
 // number (a field without digits reads 0); nothing when the text has fewer than two fields.
@@ -34,7 +38,7 @@ std::optional<MarkEntry> read_mark_entry(const std::string& entry);
 // fields are not read). Nothing for any other text.
 struct NamedStone {
     Point point;
-    int colour;  // 1 black, 2 white
+    Colour colour;
     StoneKind kind;
 };
 std::optional<NamedStone> read_named_stone(const std::string& item);

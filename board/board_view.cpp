@@ -1,8 +1,8 @@
 // The board view of the solve scene (frame, clipping areas, board picture placed by size and
 // corner, x-stones, the per-point sprite grids) and the problem's starting position on it.
 #include "board/board_geometry.h"
+#include "board/board_queries.h"
 #include "board/board_texts.h"
-#include "board/colour_side.h"
 #include "board/mark_grids.h"
 #include "catalogue/draw_depths.h"
 #include "engine/message_box.h"
@@ -102,8 +102,7 @@ void Solve::set_question() {
             const auto stone = read_named_stone(entry);
             if (!stone) continue;
             engine::Sprite* sprite =
-                (*colour_side(*this, stone->colour)
-                      .stones[static_cast<int>(stone->kind)])[stone->point.row][stone->point.column];
+                stone_grid(*this, stone->colour, stone->kind)[stone->point.row][stone->point.column];
             sprite->setVisible(true);
             sprite->setTag(-1);
         }

@@ -1,8 +1,8 @@
 // Groups and liberties: the liberty test of one point and the row-by-row scan that rebuilds the
 // group list of one colour from the board, with the two questions asked of that list.
-#include "board/board_texts.h"
 #include "board/board_geometry.h"
-#include "board/colour_side.h"
+#include "board/board_queries.h"
+#include "board/board_texts.h"
 #include "catalogue/text.h"
 
 #include <algorithm>
@@ -63,18 +63,33 @@ private:
     std::vector<int> forward_;
 };
 
+// The scan's state for one colour: its group list, the open run of stones in a row and the keys
+// of the points above them.
+struct Scan {
+    Solve& s;
+    Colour colour;
+    Solve::Texts* masses;
+    Solve::Texts* run;
+    Solve::Texts* run_above;
+};
+
+Scan scan_of(Solve& s, Colour colour) {
+    if (colour == Colour::Black) return {s, colour, &s.black_masses, &s.black_run, &s.black_run_above};
+    return {s, colour, &s.white_masses, &s.white_run, &s.white_run_above};
+}
+
 // Appends the stones of the colour on (row, column) to the open run, one per visible kind.
-void extend_run(const ColourSide& side, int row, int column) {
-    for (int kind = 0; kind < 3; ++kind)
-        if (shows((*side.stones[kind])[row][column])) {
-            side.run->push_back(member_key(side.colour, static_cast<StoneKind>(kind), row, column));
-            side.run_above->push_back(point_key(row - 1, column));
+void extend_run(const Scan& side, int row, int column) {
+    for (StoneKind kind : kStoneKinds)
+        if (shows(stone_grid(side.s, side.colour, kind)[row][column])) {
+            side.run->push_back(member_key(side.colour, kind, {row, column}));
+            side.run_above->push_back(point_key({row - 1, column}));
         }
 }
 
 // Closes the open run: merges it with every group that holds a stone directly above one of its
 // stones, or makes it a group of its own.
-void close_run(const ColourSide& side, GroupIndex& index) {
+void close_run(const Scan& side, GroupIndex& index) {
     Solve::Texts& masses = *side.masses;
     const std::string run_text = join("/", *side.run);
     const int entry = static_cast<int>(masses.size());
@@ -110,12 +125,12 @@ void close_run(const ColourSide& side, GroupIndex& index) {
     for (const Point& p : run_points) index.place(p.row, p.column, entry);
 }
 
-void scan_step(const ColourSide& side, GroupIndex& index, int row, int column) {
+void scan_step(const Scan& side, GroupIndex& index, int row, int column) {
     const bool last_point = row == 18 && column == 18;
     bool continuing = false;
     if (column > 0 && !side.run->empty())
-        for (int kind = 0; kind < 3 && !continuing; ++kind)
-            continuing = inArray(member_key(side.colour, static_cast<StoneKind>(kind), row, column - 1), *side.run);
+        for (StoneKind kind : kStoneKinds)
+            continuing = continuing || inArray(member_key(side.colour, kind, {row, column - 1}), *side.run);
     if (continuing) {
         extend_run(side, row, column);
         if (!last_point) return;
@@ -126,7 +141,7 @@ void scan_step(const ColourSide& side, GroupIndex& index, int row, int column) {
     extend_run(side, row, column);
 }
 
-void rebuild_groups(const ColourSide& side) {
+void rebuild_all(const Scan& side) {
     side.masses->clear();
     side.run_above->clear();
     side.run->clear();
@@ -139,16 +154,30 @@ void rebuild_groups(const ColourSide& side) {
     if (masses.size() >= 2 && masses[masses.size() - 2].find(masses.back()) != std::string::npos) masses.back().clear();
 }
 
-bool some_group_without_liberty(Solve& s, const Solve::Texts& masses) {
-    for (const std::string& group : masses)
+}  // namespace
+
+void rebuild_groups(Solve& s, Colour colour) { rebuild_all(scan_of(s, colour)); }
+
+void scan_groups_at(Solve& s, Colour colour, Point p) {
+    const Scan side = scan_of(s, colour);
+    GroupIndex index = GroupIndex::of(*side.masses);
+    scan_step(side, index, p.row, p.column);
+}
+
+bool without_liberty(Solve& s, const std::string& group) {
+    const std::vector<std::string> members = split(group, '/');
+    return std::all_of(members.begin(), members.end(), [&s](const std::string& m) { return s.check_round(m); });
+}
+
+bool has_group_without_liberty(Solve& s, Colour colour) {
+    for (const std::string& group : group_list(s, colour))
         if (!group.empty() && without_liberty(s, group)) return true;
     return false;
 }
 
-// True also when the list holds no group at all.
-bool no_group_or_one_without_liberty(Solve& s, const Solve::Texts& masses) {
+bool group_without_liberty_or_none(Solve& s, Colour colour) {
     bool none = true;
-    for (const std::string& group : masses) {
+    for (const std::string& group : group_list(s, colour)) {
         if (group.empty()) continue;
         if (without_liberty(s, group)) return true;
         none = false;
@@ -156,36 +185,20 @@ bool no_group_or_one_without_liberty(Solve& s, const Solve::Texts& masses) {
     return none;
 }
 
-}  // namespace
-
-bool without_liberty(Solve& s, const std::string& group) {
-    const std::vector<std::string> members = split(group, '/');
-    return std::all_of(members.begin(), members.end(), [&s](const std::string& m) { return s.check_round(m); });
-}
-
 bool Solve::check_round(const std::string& key) {
     if (key.empty()) return false;
     const auto p = text_point(key);
     if (!p) return false;
     for (const Point n : neighbours(*p))
-        if (on_board(n) && !occupied(*this, n.row, n.column)) return false;
+        if (on_board(n) && !occupied(*this, n)) return false;
     return true;
 }
 
-void Solve::get_white_mass() { rebuild_groups(colour_side(*this, 2)); }
-void Solve::get_black_mass() { rebuild_groups(colour_side(*this, 1)); }
-
-void Solve::get_white_mass_sub(int row, int column) {
-    GroupIndex index = GroupIndex::of(white_masses);
-    scan_step(colour_side(*this, 2), index, row, column);
-}
-
-void Solve::get_black_mass_sub(int row, int column) {
-    GroupIndex index = GroupIndex::of(black_masses);
-    scan_step(colour_side(*this, 1), index, row, column);
-}
-
-bool Solve::check_white_mass() { return no_group_or_one_without_liberty(*this, white_masses); }
-bool Solve::check_black_mass() { return no_group_or_one_without_liberty(*this, black_masses); }
-bool Solve::check_white_mass2() { return some_group_without_liberty(*this, white_masses); }
-bool Solve::check_black_mass2() { return some_group_without_liberty(*this, black_masses); }
+void Solve::get_white_mass() { rebuild_groups(*this, Colour::White); }
+void Solve::get_black_mass() { rebuild_groups(*this, Colour::Black); }
+void Solve::get_white_mass_sub(int row, int column) { scan_groups_at(*this, Colour::White, {row, column}); }
+void Solve::get_black_mass_sub(int row, int column) { scan_groups_at(*this, Colour::Black, {row, column}); }
+bool Solve::check_white_mass() { return group_without_liberty_or_none(*this, Colour::White); }
+bool Solve::check_black_mass() { return group_without_liberty_or_none(*this, Colour::Black); }
+bool Solve::check_white_mass2() { return has_group_without_liberty(*this, Colour::White); }
+bool Solve::check_black_mass2() { return has_group_without_liberty(*this, Colour::Black); }

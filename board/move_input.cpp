@@ -2,8 +2,8 @@
 // number in free placement, and the hand-over to judging or to the program's reply.
 #include "board/answer_lines.h"
 #include "board/board_geometry.h"
+#include "board/board_queries.h"
 #include "board/board_texts.h"
-#include "board/colour_side.h"
 #include "board/mark_grids.h"
 #include "catalogue/draw_depths.h"
 #include "catalogue/text.h"
@@ -17,9 +17,9 @@ void hide_marks(Solve& s, int row, int column) {
     for (Solve::Grid* grid : mark_grids(s)) (*grid)[row][column]->setVisible(false);
 }
 
-// The program's reply stone in `plain` (its colour's grid) shows in full and the board opens again.
-void show_reply_stone(Solve& s, Solve::Grid& plain) {
-    engine::Sprite* stone = plain[s.reply_row][s.reply_col];
+// The program's reply stone of `colour` shows in full and the board opens again.
+void show_reply_stone(Solve& s, Colour colour) {
+    engine::Sprite* stone = stone_grid(s, colour)[s.reply_row][s.reply_col];
     stone->setVisible(true);
     stone->setOpacity(255);
     s.touchDispatch().setEnabled(true);
@@ -50,11 +50,11 @@ int Solve::touch(int row, int column, int color) {
     white_x_stone->setVisible(false);
     black_x_stone->setVisible(false);
     // Answer lines come from the server: a move off the board is no point to play.
-    if (!on_board({row, column}) || occupied(*this, row, column)) return 0;
+    if (!on_board({row, column}) || occupied(*this, {row, column})) return 0;
     // The store keeps positions 0 to 499: a full store takes no further stone.
     if (free_play == 1 && move_number >= SnapshotStore::kCount - 1) return 0;
 
-    (color == 1 ? black_stone_grid : white_stone_grid)[row][column]->setVisible(true);
+    stone_grid(*this, colour_of_code(color))[row][column]->setVisible(true);
     touchDispatch().setEnabled(false);
     touched_row = row;
     touched_col = column;
@@ -67,30 +67,29 @@ int Solve::touch(int row, int column, int color) {
         return 0;
     }
 
-    const int mover = color_to_play == 1 ? 1 : 2;
-    const ColourSide own = colour_side(*this, mover);
-    engine::Sprite* stone = (*own.stones[0])[row][column];
+    const Colour mover = colour_to_play(*this);
+    engine::Sprite* stone = stone_grid(*this, mover)[row][column];
     if (free_play == 1) {
-        clear_mass_of(*this, other_colour(mover));
-        numbering(row, column, move_number + 1, mover);  // also tags the stone with its number
+        capture_groups(*this, opponent(mover));
+        numbering(row, column, move_number + 1, colour_code(mover));  // also tags the stone with its number
         ++move_number;
         take_picture();
         set_picture(move_number);
         touchDispatch().setEnabled(true);
     } else {
-        played_moves.push_back(member_key(mover, StoneKind::Plain, row, column));
+        played_moves.push_back(member_key(mover, StoneKind::Plain, {row, column}));
         // The stone counts for the rules at once but shows when its marker has slid onto it.
         stone->setOpacity(0);
-        engine::Sprite* marker = (*own.last)[row][column];
+        engine::Sprite* marker = last_grid(*this, mover)[row][column];
         marker->setVisible(true);
         marker->setPosition(-50, 600);
         marker->setGlobalZOrder(static_cast<float>(marker_z++));
         marker->runAction(
             engine::sequence(engine::moveTo(0.1f, point_position({row, column})),
-                             engine::callFunc([this, mover] { clear_mass_of(*this, other_colour(mover)); })));
+                             engine::callFunc([this, mover] { capture_groups(*this, opponent(mover)); })));
     }
 
-    color_to_play = color_to_play == 2 ? 1 : 2;
+    pass_turn(*this);
     if (free_play == 1) {
         ++line_move_count;
         return 0;
@@ -113,7 +112,8 @@ bool Solve::check_lastsu() {
 }
 
 void Solve::numbering(int row, int column, int number, int color) {
-    engine::Sprite* stone = (color == 2 ? white_stone_grid : black_stone_grid)[row][column];
+    const Colour colour = colour_of_code(color);
+    engine::Sprite* stone = stone_grid(*this, colour)[row][column];
     const std::string text = std::to_string(number);
     // A redraw numbers most stones with the number they already show: that label is kept, as
     // making a label measures its text.
@@ -131,7 +131,7 @@ void Solve::numbering(int row, int column, int number, int color) {
     }
     if (number == move_number)
         label->setTextColor({255, 0, 0, 255});
-    else if (color == 2)
+    else if (colour == Colour::White)
         label->setTextColor({0, 0, 0, 255});
     else
         label->setTextColor({255, 255, 255, 255});
@@ -141,5 +141,5 @@ void Solve::numbering(int row, int column, int number, int color) {
     stone->setTag(number);
 }
 
-void Solve::white_last_stone_show(float) { show_reply_stone(*this, white_stone_grid); }
-void Solve::black_last_stone_show(float) { show_reply_stone(*this, black_stone_grid); }
+void Solve::white_last_stone_show(float) { show_reply_stone(*this, Colour::White); }
+void Solve::black_last_stone_show(float) { show_reply_stone(*this, Colour::Black); }

@@ -2,7 +2,6 @@
 // reload and end buttons, and the quieter reset after a false or half answer.
 #include "app/data_singleton.h"
 #include "board/board_texts.h"
-#include "board/colour_side.h"
 #include "board/mark_grids.h"
 #include "engine/label.h"
 #include "solve/scene_steps.h"
@@ -47,7 +46,7 @@ void Solve::chogihwa() {
 void Solve::resetQuestion() {
     line_move_count = 0;
     played_moves.clear();
-    first_color = color_to_play = colour_of_word(DataSingleton::getInstance()->cur_QuestionOrd);
+    first_color = color_to_play = colour_code(colour_of_word(DataSingleton::getInstance()->cur_QuestionOrd));
     for (Grid* grid : {&black_stone_grid, &white_stone_grid, &black_last_grid, &white_last_grid}) hide_grid(*grid);
     hide_marks(*this);
     remove_message_lines(*this);

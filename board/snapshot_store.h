@@ -3,13 +3,24 @@
 // is derived from that, so the store stays small and cheap to build.
 #pragma once
 
+#include "board/stone.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// In the order in which a cell is read from the board.
+// Empty, then the stones by colour and kind in the order in which a cell is read from the board.
 enum class CellKind : std::uint8_t { Empty, Black, BlackSemo, BlackRound, White, WhiteSemo, WhiteRound };
+
+constexpr CellKind cell_kind(Stone stone) {
+    return static_cast<CellKind>(1 + 3 * colour_index(stone.colour) + static_cast<int>(stone.kind));
+}
+// The stone of a cell that is not empty.
+constexpr Stone cell_stone(CellKind kind) {
+    const int k = static_cast<int>(kind) - 1;
+    return {k < 3 ? Colour::Black : Colour::White, static_cast<StoneKind>(k % 3)};
+}
 
 class SnapshotStore {
 public:

@@ -1,27 +1,11 @@
 // Snapshots of free placement: recording the board window, drawing a snapshot back, finding the
 // end of the stored sequence and stepping through it.
 #include "board/board_geometry.h"
-#include "board/colour_side.h"
+#include "board/board_queries.h"
 #include "catalogue/button_tags.h"
 #include "solve/scene_steps.h"
 
 namespace {
-
-struct CellLayer {
-    Solve::Grid Solve::*grid;
-    CellKind kind;
-};
-
-// The order in which a point's cell is read from the board: the first visible stone wins.
-constexpr CellLayer kCellLayers[] = {
-    {&Solve::black_stone_grid, CellKind::Black},      {&Solve::black_semo_grid, CellKind::BlackSemo},
-    {&Solve::black_round_grid, CellKind::BlackRound}, {&Solve::white_stone_grid, CellKind::White},
-    {&Solve::white_semo_grid, CellKind::WhiteSemo},   {&Solve::white_round_grid, CellKind::WhiteRound},
-};
-
-bool is_black(CellKind kind) {
-    return kind == CellKind::Black || kind == CellKind::BlackSemo || kind == CellKind::BlackRound;
-}
 
 bool in_store(int index) { return index >= 0 && index < SnapshotStore::kCount; }
 
@@ -32,17 +16,10 @@ void Solve::take_picture() {
     const BoardWindow w = board_window(corner_of(location));
     for (int r = w.firstRow; r <= w.lastRow; ++r)
         for (int c = w.firstColumn; c <= w.lastColumn; ++c) {
-            CellKind kind = CellKind::Empty;
-            for (const CellLayer& layer : kCellLayers)
-                if (shows((this->*layer.grid)[r][c])) {
-                    kind = layer.kind;
-                    break;
-                }
+            const std::optional<Stone> stone = stone_at(*this, {r, c});
             // The number is that of the plain stone of the colour, whichever kind stands there.
-            const int number = kind == CellKind::Empty ? 0
-                               : is_black(kind)        ? black_stone_grid[r][c]->getTag()
-                                                       : white_stone_grid[r][c]->getTag();
-            snapshots.setCell(move_number, r, c, kind, number);
+            const int number = stone ? stone_grid(*this, stone->colour)[r][c]->getTag() : 0;
+            snapshots.setCell(move_number, r, c, stone ? cell_kind(*stone) : CellKind::Empty, number);
         }
     // A stone placed after stepping back drops the positions that followed.
     const int end = get_last_array_index();
@@ -54,9 +31,10 @@ void Solve::set_picture(int k) {
     const BoardWindow w = board_window(corner_of(location));
     for (int r = w.clearFirstRow; r <= 18; ++r)
         for (int c = w.clearFirstColumn; c <= 18; ++c) {
-            for (const CellLayer& layer : kCellLayers) (this->*layer.grid)[r][c]->setVisible(false);
-            black_last_grid[r][c]->setVisible(false);
-            white_last_grid[r][c]->setVisible(false);
+            for (Colour colour : {Colour::Black, Colour::White}) {
+                for (StoneKind kind : kStoneKinds) stone_grid(*this, colour, kind)[r][c]->setVisible(false);
+                last_grid(*this, colour)[r][c]->setVisible(false);
+            }
             // Numbers go; a stone numbered again below keeps its label for numbering to reuse.
             const CellKind kind = w.contains({r, c}) ? snapshots.kind(k, r, c) : CellKind::Empty;
             const bool renumbered = snapshots.number(k, r, c) >= 1;
@@ -67,16 +45,16 @@ void Solve::set_picture(int k) {
         for (int c = w.firstColumn; c <= w.lastColumn; ++c) {
             const CellKind kind = snapshots.kind(k, r, c);
             if (kind == CellKind::Empty) continue;
-            for (const CellLayer& layer : kCellLayers)
-                if (layer.kind == kind) (this->*layer.grid)[r][c]->setVisible(true);
+            const Stone stone = cell_stone(kind);
+            engine::Sprite* sprite = stone_grid(*this, stone.colour, stone.kind)[r][c];
+            sprite->setVisible(true);
+            if (stone.kind != StoneKind::Plain) continue;
             const int number = snapshots.number(k, r, c);
-            if (kind == CellKind::Black) numbering(r, c, number, 1);
-            if (kind == CellKind::White) numbering(r, c, number, 2);
+            numbering(r, c, number, colour_code(stone.colour));
             // numbering leaves the tag of an unnumbered stone alone; a setup stone redrawn where a
             // numbered stone of a dropped branch once stood must not carry that stone's number
             // into the next snapshot.
-            if (number < 1 && kind == CellKind::Black) black_stone_grid[r][c]->setTag(number);
-            if (number < 1 && kind == CellKind::White) white_stone_grid[r][c]->setTag(number);
+            if (number < 1) sprite->setTag(number);
         }
 }
 
@@ -102,13 +80,13 @@ int Solve::history_action(int action) {
         // An empty snapshot 0 leaves nothing stored: the end is the start.
         move_number = std::max(0, get_last_array_index() - 1);
         set_picture(move_number);
-        color_to_play = move_number % 2 == 0 ? first_color : other_colour(first_color);
+        color_to_play = colour_code(colour_after(colour_of_code(first_color), move_number));
         return 1;
     default:
         return 1;
     }
     set_picture(move_number);
-    color_to_play = color_to_play == 1 ? 2 : 1;
+    pass_turn(*this);
     if (set_chamjo_pyosik_data(move_number)) open_message_panel(*this, 0.1f);
     return 1;
 }

@@ -28,6 +28,10 @@ constexpr std::array<Point, 4> neighbours(Point p) {
 enum class Colour : std::int32_t { Black = 1, White = 2 };
 
 constexpr Colour opponent(Colour c) { return c == Colour::Black ? Colour::White : Colour::Black; }
+// Whose turn it is after `moves` moves (alternating) from `first`'s.
+constexpr Colour colour_after(Colour first, int moves) { return moves % 2 == 0 ? first : opponent(first); }
+// The place of a colour in tables by colour: black first.
+constexpr int colour_index(Colour c) { return c == Colour::Black ? 0 : 1; }
 
 // A colour code as a colour: 2 is white, every other code reads as black (as every colour word
 // but "white" does).
@@ -38,3 +42,9 @@ constexpr std::int32_t colour_code(Colour c) { return static_cast<std::int32_t>(
 // tests the kinds, and the kind indexes its colour's grids.
 enum class StoneKind { Plain = 0, Semo = 1, Round = 2 };
 inline constexpr StoneKind kStoneKinds[] = {StoneKind::Plain, StoneKind::Semo, StoneKind::Round};
+
+struct Stone {
+    Colour colour;
+    StoneKind kind;
+    friend constexpr bool operator==(const Stone&, const Stone&) = default;
+};

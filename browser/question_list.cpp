@@ -42,7 +42,7 @@ Placement placement(const std::string& location) {
 
 // The grid of `stone` in List::stone_grids: the black kinds come first, in StoneKind order.
 int gridOf(const NamedStone& stone) {
-    return (stone.colour == 1 ? List::Black : List::White) + static_cast<int>(stone.kind);
+    return (stone.colour == Colour::Black ? List::Black : List::White) + static_cast<int>(stone.kind);
 }
 
 }  // namespace

@@ -36,12 +36,11 @@ void Solve::set_jungdap(int n) {
         const std::vector<std::string> fields = split(token, '_');
         // A token names row, column and colour; a shorter one is no move.
         if (fields.size() < 3) continue;
-        touch(leadingInt(fields[0]), leadingInt(fields[1]), colour_of_word(fields[2]));
+        touch(leadingInt(fields[0]), leadingInt(fields[1]), colour_code(colour_of_word(fields[2])));
     }
 
     // The position before the line's last move; a line without moves stays at the start.
     move_number = std::max(0, static_cast<int>(tokens.size()) - 1);
-    const bool odd = get_last_array_index() % 2 == 1;
-    color_to_play = odd == (first_color == 1) ? 2 : 1;
+    color_to_play = colour_code(colour_after(colour_of_code(first_color), get_last_array_index()));
     data->show_mode = 0;
 }

@@ -2,7 +2,7 @@
 // with its sound and either a result panel passing across the screen or the message panel with
 // the marks of the final move; and what happens when the panels have passed.
 #include "app/data_singleton.h"
-#include "board/colour_side.h"
+#include "board/board_queries.h"
 #include "catalogue/button_tags.h"
 #include "catalogue/stored_keys.h"
 #include "engine/action.h"
@@ -85,9 +85,9 @@ bool Solve::match_decision(int endKind) {
         attempt_over = 1;
     } else if (code == "2") {
         guarded("match_decision error!!", [&] {
-            const int victim = color_to_play == 1 ? 2 : 1;
-            get_mass_of(*this, victim);
-            clear_mass_of(*this, victim);
+            const Colour victim = opponent(colour_to_play(*this));
+            rebuild_groups(*this, victim);
+            capture_groups(*this, victim);
         });
         if (guarded_marks(*this, kCloseAndRetryTag, endKind)) {
             guarded("match_decision error!!", [&] { open_message_panel(*this, 0.2f); });

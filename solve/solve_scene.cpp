@@ -71,7 +71,7 @@ bool Solve::init() {
     const DataSingleton* d = DataSingleton::getInstance();
     question_data = split(d->cur_QuestionData, ',');
     pyosik_data = split(d->cur_PyosikData, ',');
-    first_color = color_to_play = colour_of_word(d->cur_QuestionOrd);
+    first_color = color_to_play = colour_code(colour_of_word(d->cur_QuestionOrd));
     location = d->cur_Location;
     answer_lines = split(d->cur_AnswerData, ';');
     answer_results = split(d->cur_JungdapYN, ';');

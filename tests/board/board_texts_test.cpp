@@ -23,17 +23,15 @@ TEST(TextPoint, FirstTwoFieldsAsSplitGivesThem) {
     for (const Case& c : cases) {
         const auto p = text_point(c.text);
         ASSERT_EQ(p.has_value(), c.point) << c.text;
-        if (p) {
-            EXPECT_EQ(std::pair(p->row, p->column), std::pair(c.row, c.column)) << c.text;
-        }
+        if (p) { EXPECT_EQ(std::pair(p->row, p->column), std::pair(c.row, c.column)) << c.text; }
     }
 }
 
 TEST(MemberKey, KeysOfEveryKindAndTheLineAboveTheBoard) {
-    EXPECT_EQ(member_key(2, StoneKind::Semo, 3, 4), "3_4_semo_white");
-    EXPECT_EQ(member_key(1, StoneKind::Round, 18, 18), "18_18_round_black");
-    EXPECT_EQ(member_key(1, StoneKind::Plain, 0, 0), "0_0_black");
-    EXPECT_EQ(point_key(-1, 5), "-1_5");
+    EXPECT_EQ(member_key(Colour::White, StoneKind::Semo, {3, 4}), "3_4_semo_white");
+    EXPECT_EQ(member_key(Colour::Black, StoneKind::Round, {18, 18}), "18_18_round_black");
+    EXPECT_EQ(member_key(Colour::Black, StoneKind::Plain, {0, 0}), "0_0_black");
+    EXPECT_EQ(point_key({-1, 5}), "-1_5");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "board/colour_side.h"
+#include "board/board_queries.h"
 #include "catalogue/handover.h"
 #include "engine/message_box.h"
 
@@ -15,9 +15,8 @@ std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p
 // What the game shows on a point: 0 empty, 1 black, 2 white, 3 stones of both colours.
 int shownColour(Solve& s, Point p) {
     int shown = 0;
-    for (int colour : {1, 2})
-        for (const Solve::Grid* grid : colour_side(s, colour).stones)
-            if ((*grid)[p.row][p.column]->isVisible()) shown |= colour;
+    for (Colour colour : {Colour::Black, Colour::White})
+        if (shows_colour(s, colour, p)) shown |= colour_code(colour);
     return shown;
 }
 
@@ -31,7 +30,7 @@ std::optional<std::string> boardDifference(Solve& s, const GoBoard& board) {
         for (int col = 0; col < 19; ++col) {
             const Point p{row, col};
             const std::optional<Colour> expected = board.at(p);
-            const int want = expected ? static_cast<int>(*expected) : 0;
+            const int want = expected ? colour_code(*expected) : 0;
             if (const int shown = shownColour(s, p); shown != want)
                 return "the game shows " + std::string(colourWord(shown)) + " on " + key(p) + ", the rules " +
                        colourWord(want);
@@ -92,7 +91,7 @@ PositionCheck GameReplay::lineCheck(const std::vector<Move>& moves) {
         const Move& m = moves[played - 1];
         const std::string where = "move " + std::to_string(played) + " (" + key(m.at) + ")";
         const int before = s.move_number;
-        s.touch(m.at.row, m.at.column, static_cast<int>(m.colour));
+        s.touch(m.at.row, m.at.column, colour_code(m.colour));
         if (std::optional<std::string> message = takeMessage()) return where + ": the game refuses it: " + *message;
         if (s.move_number != before + 1) return where + ": the game does not place it";
         if (std::optional<std::string> diff = boardDifference(s, board)) return where + ": " + *diff;

@@ -29,13 +29,13 @@ std::vector<Point> groupAt(const Grid& grid, Point p) {
 
 bool GoBoard::place(Point at, Colour colour) {
     if (!on_board(at) || grid_[at.row][at.column] != 0) return false;
-    grid_[at.row][at.column] = static_cast<int>(colour);
+    grid_[at.row][at.column] = colour_code(colour);
     return true;
 }
 
 std::optional<Colour> GoBoard::at(Point p) const {
     if (!on_board(p) || grid_[p.row][p.column] == 0) return std::nullopt;
-    return static_cast<Colour>(grid_[p.row][p.column]);
+    return colour_of_code(grid_[p.row][p.column]);
 }
 
 bool GoBoard::hasLiberty(const Grid& grid, Point p) const {
@@ -58,11 +58,11 @@ std::optional<std::string> GoBoard::play(Point at, Colour colour) {
     if (grid_[at.row][at.column] != 0) return "the point is taken";
     if (koPoint_ && *koPoint_ == at) return "retakes the ko at once";
     Grid next = grid_;
-    next[at.row][at.column] = static_cast<int>(colour);
+    next[at.row][at.column] = colour_code(colour);
     int captured = 0;
     std::optional<Point> lastCaptured;
     for (Point n : neighbours(at)) {
-        if (!on_board(n) || next[n.row][n.column] != static_cast<int>(opponent(colour))) continue;
+        if (!on_board(n) || next[n.row][n.column] != colour_code(opponent(colour))) continue;
         if (int taken = removeIfDead(next, n)) {
             captured += taken;
             lastCaptured = n;

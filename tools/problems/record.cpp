@@ -2,6 +2,8 @@
 // mark sets and the free texts.
 #include "tools/problems/record.h"
 
+#include "board/board_texts.h"
+
 #include <charconv>
 #include <type_traits>
 
@@ -19,18 +21,16 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
 
 std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.column); }
 
-std::string_view colourWord(Colour c) { return c == Colour::White ? "white" : "black"; }
-
 std::string setupEntry(const SetupStone& s) {
     switch (s.kind) {
     case StoneKind::Semo:
-        return key(s.at) + "_semo_" + std::string(colourWord(s.colour));
+        return key(s.at) + "_semo_" + std::string(colour_word(s.colour));
     case StoneKind::Round:
-        return key(s.at) + "_round_" + std::string(colourWord(s.colour));
+        return key(s.at) + "_round_" + std::string(colour_word(s.colour));
     case StoneKind::Plain:
         break;
     }
-    return key(s.at) + "_" + std::string(colourWord(s.colour));
+    return key(s.at) + "_" + std::string(colour_word(s.colour));
 }
 
 std::string markEntry(const Mark& m) { return key(m.at) + "_x_" + std::string(1, m.letter); }
@@ -61,22 +61,16 @@ std::optional<Point> pointOf(std::string_view row, std::string_view col) {
     return Point{*r, *c};
 }
 
-std::optional<Colour> colourOf(std::string_view word) {
-    if (word == "black") return Colour::Black;
-    if (word == "white") return Colour::White;
-    return std::nullopt;
-}
-
 std::optional<SetupStone> parseSetup(std::string_view entry) {
     std::vector<std::string> f = cut(entry, '_');
     if (f.size() < 3) return std::nullopt;
     std::optional<Point> at = pointOf(f[0], f[1]);
     if (!at) return std::nullopt;
     if (f.size() == 3) {
-        if (std::optional<Colour> c = colourOf(f[2])) return SetupStone{*at, *c, StoneKind::Plain};
+        if (std::optional<Colour> c = colour_named(f[2])) return SetupStone{*at, *c, StoneKind::Plain};
         return std::nullopt;
     }
-    std::optional<Colour> c = f.size() == 4 ? colourOf(f[3]) : std::nullopt;
+    std::optional<Colour> c = f.size() == 4 ? colour_named(f[3]) : std::nullopt;
     if (!c) return std::nullopt;
     if (f[2] == "semo") return SetupStone{*at, *c, StoneKind::Semo};
     if (f[2] == "round") return SetupStone{*at, *c, StoneKind::Round};
@@ -95,7 +89,7 @@ std::optional<Move> parseMove(std::string_view token) {
     std::vector<std::string> f = cut(token, '_');
     if (f.size() != 3) return std::nullopt;
     std::optional<Point> at = pointOf(f[0], f[1]);
-    std::optional<Colour> c = colourOf(f[2]);
+    std::optional<Colour> c = colour_named(f[2]);
     if (!at || !c) return std::nullopt;
     return Move{*at, *c};
 }
@@ -179,7 +173,7 @@ ProblemRecord encode(const Problem& p) {
     for (const Mark& m : p.marks) marks.push_back(markEntry(m));
     for (const AnswerLine& line : p.lines) {
         std::vector<std::string> tokens, set;
-        for (const Move& m : line.moves) tokens.push_back(key(m.at) + "_" + std::string(colourWord(m.colour)));
+        for (const Move& m : line.moves) tokens.push_back(key(m.at) + "_" + std::string(colour_word(m.colour)));
         for (const MoveMark& m : line.marks) set.push_back(moveMarkEntry(m));
         lines.push_back(join(tokens, ","));
         codes.push_back(std::to_string(line.code));
@@ -188,7 +182,7 @@ ProblemRecord encode(const Problem& p) {
     }
     r[QuestionData] = join(setup, ",");
     r[PyosikData] = join(marks, ",");
-    r[QuestionOrd] = colourWord(p.toPlay);
+    r[QuestionOrd] = colour_word(p.toPlay);
     r[QuestionOrdResult] = p.live ? "1" : "2";
     r[Subject] = p.subject;
     r[Content] = join(p.content, ";");
@@ -216,7 +210,7 @@ Decoded decode(const ProblemRecord& r) {
         p.level = *level;
     else
         faults.push_back("Level '" + r[Level] + "' is not 1, 2 or 3");
-    if (std::optional<Colour> c = colourOf(r[QuestionOrd]))
+    if (std::optional<Colour> c = colour_named(r[QuestionOrd]))
         p.toPlay = *c;
     else
         faults.push_back("QuestionOrd '" + r[QuestionOrd] + "' is not black or white");

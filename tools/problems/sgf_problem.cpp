@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/board_texts.h"
 #include "tools/problems/checker.h"
 #include "tools/problems/record.h"
 #include "tools/problems/sgf.h"
@@ -200,7 +201,7 @@ void readRoot(const sgf::Node& root, SourceProblem& out) {
         const SetupStone& target = stoneAt(boardPoint(*c, "TG"), "TG");
         Colour wanted = p.live ? p.toPlay : opponent(p.toPlay);
         if (target.colour != wanted)
-            throw SourceError(std::string("TG must be a ") + (wanted == Colour::Black ? "black" : "white") +
+            throw SourceError(std::string("TG must be a ") + std::string(colour_word(wanted)) +
                               " stone: the group that must " + (p.live ? "live" : "die"));
         out.oracle.target = target.at;
     } else if (out.oracle.skipReason.empty()) {
