@@ -1,8 +1,9 @@
 // Start-up in its seven steps, and the frame loop stopped in the background.
 #include "app/app_main.h"
 
-#include "app/sound_files.h"
+#include "app/scene_flow.h"
 #include "catalogue/intro.h"
+#include "catalogue/sound_files.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/scene_runner.h"
@@ -25,6 +26,8 @@ bool AppMain::applicationDidFinishLaunching() {
     for (const char* effect : kEffectFiles) audio.preloadEffect(effect);
     for (const char* music : kMusicFiles) audio.preloadMusic(music);
 
+    installSceneFlow();
+    installSceneFlow();
     auto intro = Intro::createScene();
     if (!intro) {
         engine::log("main", "the loading scene could not be created", engine::LogLevel::Error);

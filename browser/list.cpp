@@ -3,8 +3,6 @@
 #include "browser/list.h"
 
 #include "app/data_singleton.h"
-#include "app/scene_flow.h"
-#include "app/sound_files.h"
 #include "bridge/game_sharing.h"
 #include "browser/button.h"
 #include "browser/menu_dialog.h"
@@ -14,6 +12,8 @@
 #include "catalogue/draw_depths.h"
 #include "catalogue/handover.h"
 #include "catalogue/page.h"
+#include "catalogue/scene_change.h"
+#include "catalogue/sound_files.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/tabs.h"
 #include "engine/audio.h"
@@ -23,9 +23,6 @@
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
-#include "solve/solve.h"
-
-#include <tuple>
 
 namespace {
 
@@ -252,7 +249,7 @@ void List::ButtonCallback(engine::Node* sender) {
     case kTabFavorite:
     case kTabHistory:
         DataSingleton::getInstance()->tab_mode = tag;
-        changeScene(SceneChange::TabToList, List::createScene());
+        changeScene(SceneChange::TabToList);
         return;
     case kTabRandom:
         open_random_problem();
@@ -273,7 +270,7 @@ void List::open_random_problem() {
 
 void List::show_question(int index) {
     if (index < 0 || !setCurrentProblem(*this, static_cast<std::size_t>(index))) return;
-    changeScene(SceneChange::ListToSolve, std::apply(&Solve::createScene, prepareHandover(*this)));
+    changeScene(SceneChange::ListToSolve, prepareHandover(*this));
 }
 
 void List::button_enable(bool enabled) {

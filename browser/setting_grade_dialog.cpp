@@ -1,11 +1,11 @@
 // The level panel, its radio group, and closing with or without a rebuild of the list.
 #include "browser/setting_grade_dialog.h"
 
-#include "app/scene_flow.h"
 #include "browser/list.h"
 #include "browser/radio_group.h"
 #include "browser/scroll_menu.h"
 #include "catalogue/draw_depths.h"
+#include "catalogue/scene_change.h"
 #include "catalogue/stored_keys.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
@@ -63,4 +63,4 @@ void SettingGradeDialog::hideDialog() {
     scheduleOnce([this](float dt) { trans_scene(dt); }, kRebuildDelay, kRebuildTimer);
 }
 
-void SettingGradeDialog::trans_scene(float) { changeScene(SceneChange::LevelToList, List::createScene()); }
+void SettingGradeDialog::trans_scene(float) { changeScene(SceneChange::LevelToList); }

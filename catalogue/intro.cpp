@@ -3,10 +3,9 @@
 #include "catalogue/intro.h"
 
 #include "app/data_singleton.h"
-#include "app/scene_flow.h"
 #include "bridge/game_sharing.h"
-#include "browser/list.h"
 #include "catalogue/draw_depths.h"
+#include "catalogue/scene_change.h"
 #include "catalogue/server_address.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/text.h"
@@ -141,7 +140,7 @@ void Intro::httpRequest_callback(engine::HttpClient*, engine::HttpResponse& resp
         return;
     }
     DataSingleton::getInstance()->json_text = std::move(response.body);
-    changeScene(SceneChange::IntroToList, List::createScene());
+    changeScene(SceneChange::IntroToList);
 }
 
 void Intro::restart_loading() {

@@ -1,10 +1,9 @@
 // The controls of the solve scene: building a one-button menu, switching the answer buttons, and
 // the one handler that every button press of the scene goes through.
 #include "app/data_singleton.h"
-#include "app/scene_flow.h"
-#include "browser/list.h"
 #include "catalogue/button_tags.h"
 #include "catalogue/draw_depths.h"
+#include "catalogue/scene_change.h"
 #include "catalogue/tabs.h"
 #include "engine/sprite.h"
 #include "engine/url_opener.h"
@@ -138,5 +137,5 @@ void Solve::ButtonCallback(engine::Node* sender) {
 
 void Solve::trans_scene(float) {
     DataSingleton::getInstance()->tab_mode = kTabList;
-    changeScene(SceneChange::BackToList, List::createScene());
+    changeScene(SceneChange::BackToList);
 }

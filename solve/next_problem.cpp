@@ -1,9 +1,9 @@
 // The next-problem button: every press is counted, the last problem of the selection goes no
 // further, and every third press that moves on first asks the host for a full-screen ad.
 #include "app/data_singleton.h"
-#include "app/scene_flow.h"
 #include "bridge/game_sharing.h"
 #include "catalogue/handover.h"
+#include "catalogue/scene_change.h"
 #include "catalogue/tabs.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
@@ -45,17 +45,15 @@ void go_to_next_problem(Solve& s) {
     s.touchDispatch().removeListener(s.touch_listener);
     if (d->tab_mode != kTabRandom) d->question_index = static_cast<std::int32_t>(*i);
 
-    auto next = Solve::createScene(PELLANDO_HANDOVER_COLUMNS(PELLANDO_SCENE_ARRAY, PELLANDO_COMMA));
-#undef PELLANDO_SCENE_ARRAY
-    if (!next) {
+    if (!changeScene(SceneChange::NextProblem, {PELLANDO_HANDOVER_COLUMNS(PELLANDO_SCENE_ARRAY, PELLANDO_COMMA)})) {
         // The old scene is already empty: the list is the one place left to go.
         engine::log("Solve", "the next problem could not be opened", engine::LogLevel::Error);
         s.trans_scene(0);
         return;
     }
+#undef PELLANDO_SCENE_ARRAY
     if (d->next_count % 3 == 0) {
         d->host_message = "showadmob#";
         GameSharing::broadcastMessage();
     }
-    changeScene(SceneChange::NextProblem, next);
 }

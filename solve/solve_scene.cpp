@@ -1,10 +1,10 @@
 // Creating the solve scene: the hand-over of the selection, the problem's fields, the board with
 // its starting position, the layout around it, the music and the touch listener.
 #include "app/data_singleton.h"
-#include "app/sound_files.h"
 #include "board/board_texts.h"
 #include "catalogue/draw_depths.h"
 #include "catalogue/handover.h"
+#include "catalogue/sound_files.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/text.h"
 #include "engine/audio.h"

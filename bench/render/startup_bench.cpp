@@ -1,7 +1,7 @@
 // Start-up to the first frame drawn, cold, with the game's assets: the sound device opened and
 // every effect and music track preloaded, every picture of the asset folder decoded, the
 // fonts opened, and a first scene drawn by the software renderer.
-#include "app/sound_files.h"
+#include "catalogue/sound_files.h"
 #include "engine/audio.h"
 #include "engine/label.h"
 #include "engine/resources.h"

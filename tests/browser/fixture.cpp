@@ -2,6 +2,7 @@
 #include "tests/browser/fixture.h"
 
 #include "app/data_singleton.h"
+#include "app/scene_flow.h"
 #include "driver/scene_queries.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
@@ -20,6 +21,7 @@
 namespace browser_test {
 
 void BrowserTest::SetUp() {
+    installSceneFlow();
     engine::setAssetRoot(PELLANDO_ASSET_DIR);
     engine::setAudio(engine::makeRecordingAudio());
     engine::setStore(engine::makeMemoryStore());

@@ -4,6 +4,7 @@
 // stall on a socket that never answers; the download faults come from a server of the test's own.
 #include "catalogue/intro.h"
 #include "app/data_singleton.h"
+#include "app/scene_flow.h"
 #include "catalogue/server_address.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
@@ -53,6 +54,7 @@ protected:
     void SetUp() override { start(silent.url()); }
 
     void start(const std::string& serverBase) {
+        installSceneFlow();
         engine::setAssetRoot(PELLANDO_ASSET_DIR);
         engine::setAudio(engine::makeRecordingAudio());
         engine::setStore(engine::makeMemoryStore());

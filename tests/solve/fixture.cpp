@@ -2,6 +2,7 @@
 #include "tests/solve/fixture.h"
 
 #include "app/data_singleton.h"
+#include "app/scene_flow.h"
 #include "catalogue/handover.h"
 #include "catalogue/selection.h"
 #include "catalogue/text.h"
@@ -85,6 +86,7 @@ std::vector<std::string> lines(const Solve& s, int rows, int columns,
 }  // namespace
 
 void reset_engine(std::int64_t seconds) {
+    installSceneFlow();
     engine::setAssetRoot(PELLANDO_ASSET_DIR);
     engine::setAudio(engine::makeRecordingAudio());
     engine::setStore(engine::makeMemoryStore());
