@@ -1,0 +1,24 @@
+// The problem server's request head reader and the response it picks, on arbitrary bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "server/http_request.h"
+#include "server/responses.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const server::Responses responses("{\"QuestionIdx\":[1]}", "1");
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    server::RequestHead head = server::readRequestHead(bytes, 1024);
+    using Status = server::RequestHead::Status;
+    if (head.status == Status::Complete && (head.length == 0 || head.length > bytes.size() || head.length > 1024))
+        std::abort();
+    // More bytes never turn a refused head into an acceptable one.
+    if (head.status == Status::Bad && size > 0 &&
+        server::readRequestHead(bytes.substr(0, size - 1), 1024).status == Status::Complete)
+        std::abort();
+    server::Responses::Response r = responses.to(head);
+    if (r.head.empty() || (head.status != Status::Complete && r.keepAlive)) std::abort();
+    return 0;
+}
