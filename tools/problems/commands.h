@@ -1,5 +1,5 @@
-// The two commands of pellando-problems; each returns the process exit code and writes its
-// report (one line per fault or left-out problem) to `out`.
+// The commands of pellando-problems; each returns the process exit code and writes its report
+// (one line per fault or left-out problem, or the solution) to `out`.
 #pragma once
 
 #include <filesystem>
@@ -21,5 +21,14 @@ struct CheckOptions {
     std::string gnugo;  // the GNU Go program; empty: looked up on PATH and in /usr/games
 };
 int checkCommand(const CheckOptions& options, std::ostream& out);
+
+struct SolveOptions {
+    std::filesystem::path file;
+    bool json = false;
+    double maxSeconds = 20;
+};
+// Exit code 0 when solved, 1 when the limit was reached first, 2 when the file is not a problem
+// the solver can take (the reason goes to `err`).
+int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace problems

@@ -1,4 +1,5 @@
 // pellando-problems: builds the server document from SGF sources and checks documents.
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 
@@ -9,7 +10,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: pellando-problems build SRC_DIR OUT.json [--strict]\n"
-                 "       pellando-problems check DOC.json [--oracle gnugo] [--gnugo PROGRAM]\n";
+                 "       pellando-problems check DOC.json [--oracle gnugo] [--gnugo PROGRAM]\n"
+                 "       pellando-problems solve FILE.sgf [--json] [--max-seconds S]\n";
     return 2;
 }
 
@@ -43,6 +45,22 @@ int run(int argc, char** argv) {
                 return usage();
         }
         return checkCommand(options, std::cout);
+    }
+    if (command == "solve") {
+        SolveOptions options;
+        options.file = argv[2];
+        for (int i = 3; i < argc; ++i) {
+            std::string_view arg = argv[i];
+            char* end = nullptr;
+            if (arg == "--json")
+                options.json = true;
+            else if (arg == "--max-seconds" && i + 1 < argc &&
+                     (options.maxSeconds = std::strtod(argv[++i], &end)) > 0 && *end == '\0')
+                continue;
+            else
+                return usage();
+        }
+        return solveCommand(options, std::cout, std::cerr);
     }
     return usage();
 }

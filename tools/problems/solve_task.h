@@ -1,0 +1,19 @@
+// The solver's task from a problem's SGF root: setup stones, the side to play, the task, the
+// target stone and, when the problem names one, the region.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tools/solver/solver.h"
+
+namespace problems {
+
+// Nothing, with the reason in `error`, when the text is not a problem the solver can read.
+std::optional<solver::Task> taskFromSgf(std::string_view text, std::string& error);
+
+// SGF coordinates of a point ("ba": column b, row a).
+std::string sgfPoint(Point p);
+
+}  // namespace problems
