@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::optional<MarkEntry> mark = read_mark_entry(first)) require(onBoard(mark->point));
     if (std::optional<NamedStone> stone = read_named_stone(first)) {
         require(onBoard(stone->point));
-        require(stone->colour == 1 || stone->colour == 2);
+        require(stone->colour == Colour::Black || stone->colour == Colour::White);
     }
     parse_corner(first);
     parse_board_size(first);

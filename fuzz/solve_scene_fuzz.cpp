@@ -84,7 +84,6 @@ CatalogueColumns problemOf(const std::string& input, std::size_t& end) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     prepareEngine();
     static const bool once = [] {
-        engine::setAudio(engine::makeRecordingAudio());
         engine::setTimeSource([] { return std::int64_t{1000}; });
         engine::setUrlOpenerHeadless(true);
         return true;
