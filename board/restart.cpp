@@ -3,20 +3,13 @@
 #include "app/data_singleton.h"
 #include "board/board_texts.h"
 #include "board/mark_grids.h"
-#include "engine/label.h"
+#include "solve/message_panel.h"
 #include "solve/scene_steps.h"
 
 namespace {
 
 void hide_marks(Solve& s) {
     for (Solve::Grid* grid : mark_grids(s)) hide_grid(*grid);
-}
-
-// The message lines of the message panel; its button stays.
-void remove_message_lines(Solve& s) {
-    const std::vector<engine::Node*> children = s.msg_panel->getChildren();
-    for (engine::Node* child : children)
-        if (dynamic_cast<engine::Label*>(child)) s.msg_panel->removeChild(child);
 }
 
 }  // namespace
@@ -33,7 +26,7 @@ void Solve::chogihwa() {
     white_x_stone->setVisible(false);
     black_x_stone->setVisible(false);
     hide_marks(*this);
-    remove_message_lines(*this);
+    empty_message_panel(*this);
     put_message_panel_away(*this);
     next_btn->setVisible(false);
     free_play = 0;
@@ -49,7 +42,7 @@ void Solve::resetQuestion() {
     first_color = color_to_play = colour_code(colour_of_word(DataSingleton::getInstance()->cur_QuestionOrd));
     for (Grid* grid : {&black_stone_grid, &white_stone_grid, &black_last_grid, &white_last_grid}) hide_grid(*grid);
     hide_marks(*this);
-    remove_message_lines(*this);
+    empty_message_panel(*this);
     set_question();
     for (engine::Sprite* panel : {fail_panel, half_panel}) {
         panel->setPosition(parked_panel_position(visible_size));

@@ -3,6 +3,7 @@
 #include "board/board_geometry.h"
 #include "board/board_queries.h"
 #include "catalogue/button_tags.h"
+#include "solve/message_panel.h"
 #include "solve/scene_steps.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/sprite.h"
 #include "engine/url_opener.h"
 #include "solve/effect_sound.h"
+#include "solve/message_panel.h"
 #include "solve/scene_layout.h"
 #include "solve/scene_steps.h"
 

@@ -10,6 +10,7 @@
 #include "engine/message_box.h"
 #include "solve/answer_codes.h"
 #include "solve/effect_sound.h"
+#include "solve/message_panel.h"
 #include "solve/scene_steps.h"
 #include "solve/solve.h"
 
@@ -36,19 +37,6 @@ bool guarded_marks(Solve& s, int tag, int endKind) {
 
 }  // namespace
 
-void open_message_panel(Solve& s, float seconds) {
-    s.msg_panel->setVisible(true);
-    s.msg_panel->runAction(engine::moveTo(seconds, {s.visible_size.width / 2, s.visible_size.height / 2 + 350}));
-    s.set_Enabled_btn(false);
-}
-
-engine::Vec2 put_away_message_panel_position(engine::Size v) { return {v.width / 2, v.height / 2 + 1000}; }
-
-void put_message_panel_away(Solve& s) {
-    s.msg_panel->runAction(engine::moveTo(0.2f, put_away_message_panel_position(s.visible_size)));
-    s.set_Enabled_btn(true);
-}
-
 engine::Vec2 parked_panel_position(engine::Size v) { return {v.width / 2 - 500, v.height / 2}; }
 
 void pass_panel(engine::Sprite* panel, engine::Size v, float stay, std::function<void()> after, float lead) {
@@ -68,7 +56,8 @@ bool Solve::match_decision(int endKind) {
     guarded("match_decision error!!",
             [&] { code = result_code(answer_results, static_cast<std::size_t>(matched_line)); });
 
-    if (code == "1") {
+    const Verdict verdict = verdict_of(code);
+    if (verdict == Verdict::Right) {
         guarded("match_decision error!!", [&] {
             engine::log("Solve", "right answer!!");
             play_effect_when_on("sound/success.mp3");
@@ -83,7 +72,7 @@ bool Solve::match_decision(int endKind) {
             });
         }
         attempt_over = 1;
-    } else if (code == "2") {
+    } else if (verdict == Verdict::Half) {
         guarded("match_decision error!!", [&] {
             const Colour victim = opponent(colour_to_play(*this));
             rebuild_groups(*this, victim);

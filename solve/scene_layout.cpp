@@ -12,6 +12,7 @@
 #include "engine/sprite.h"
 #include "engine/store.h"
 #include "solve/answer_codes.h"
+#include "solve/message_panel.h"
 #include "solve/scene_steps.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ void add_buttons(Solve& s) {
     s.right_btn = button(s, "right_btn.png", kStepForwardTag, {w - 230, y1});
     s.right2_btn = button(s, "right2_btn.png", kLastMoveTag, {w - 170, y1});
     s.lecture_btn = button(s, "lecture_btn.png", kLectureTag, {40, y1});
-    s.msg_ok_btn = button(s, "black_btn.png", kCloseAndRetryTag, {200, 35});
+    s.msg_ok_btn = button(s, "black_btn.png", kCloseAndRetryTag, {230, 26});
     if (d->cur_Vod.empty()) s.lecture_btn->setVisible(false);
 
     // The make-favourite button lies over the is-favourite one, which takes no touch until the

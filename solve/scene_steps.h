@@ -19,16 +19,6 @@ void hide_grid(Solve::Grid& grid);
 // The end and history-step buttons in place of the practice button (`on`), or the other way round.
 void show_history_buttons(Solve& s, bool on);
 
-// The message panel shows and slides down into the window over `seconds`; the answer buttons
-// take no touches while it is there.
-void open_message_panel(Solve& s, float seconds);
-
-// Where the message panel waits out of the window, above it.
-engine::Vec2 put_away_message_panel_position(engine::Size visible);
-
-// The message panel slides up out of the window and the answer buttons take touches again.
-void put_message_panel_away(Solve& s);
-
 // Where the result panels wait between passes: off the left edge, at mid-height.
 engine::Vec2 parked_panel_position(engine::Size visible);
 

@@ -60,7 +60,7 @@ SIZES = {
     "badukpan.png": (718, 722), "board_coordinates.png": (718, 722), "cross.png": (37, 37),
     "solve_mask.png": (480, 488), "matchopp_solve.png": (480, 488),
     "thumbnail_mask.png": (440, 200), "matchopp.png": (460, 236), "badak.png": (480, 225),
-    "top_menu.png": (480, 90), "msg_panel.png": (400, 190), "black_btn.png": (200, 60),
+    "top_menu.png": (480, 90), "msg_panel.png": (460, 150), "black_btn.png": (200, 60),
     "black_confirm_btn.png": (160, 50), "search_panel.png": (400, 190), "set_panel.png": (400, 260),
     "setlevel_panel.png": (400, 190), "radio_check.png": (30, 30), "radio_nocheck.png": (30, 30),
     "badge_red.png": (52, 52), "badge_green_check.png": (52, 52), "intro_bg.png": (480, 950),

@@ -3,6 +3,7 @@
 #include "app/data_singleton.h"
 #include "engine/label.h"
 #include "engine/menu.h"
+#include "engine/sprite.h"
 #include "tests/board/fixture.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,7 @@ TEST(Chogihwa, LeavesPracticeAndUnlocksTheBoardAtTheStartingPosition) {
     s->pyosik_b_grid[7][7]->setVisible(true);
     s->white_x_stone->setVisible(true);
     s->msg_panel->addChild(engine::Label::createWithTTF("line", "fonts/bongothic-Medium.ttf", 15));
-    s->msg_panel->addChild(engine::Menu::createWithArray({}));
-    const std::size_t others = s->msg_panel->getChildren().size() - 1;
+    s->msg_panel->addChild(engine::Sprite::create("verdict_success.png"));
     s->next_btn->setVisible(true);
     s->practice_btn->setVisible(false);
 
@@ -52,8 +52,7 @@ TEST(Chogihwa, LeavesPracticeAndUnlocksTheBoardAtTheStartingPosition) {
     EXPECT_FALSE(s->pyosik_b_grid[7][7]->isVisible());
     EXPECT_FALSE(s->white_x_stone->isVisible());
     EXPECT_FALSE(s->black_x_stone->isVisible());
-    EXPECT_EQ(labels_in(s->msg_panel), 0);
-    EXPECT_EQ(s->msg_panel->getChildren().size(), others);
+    EXPECT_EQ(s->msg_panel->getChildren(), (std::vector<engine::Node*>{s->msg_ok_btn})) << "only the button stays";
     EXPECT_FALSE(s->next_btn->isVisible());
     EXPECT_TRUE(s->practice_btn->isVisible());
     for (engine::Menu* b : {s->end_btn, s->left_btn, s->right_btn, s->left2_btn, s->right2_btn})

@@ -3,6 +3,8 @@
 #include "tests/solve/fixture.h"
 
 #include "app/data_singleton.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
 #include "engine/store.h"
 
 #include <gmock/gmock.h>
@@ -137,7 +139,7 @@ TEST_F(Attempt, RightAnswerWithMarksOpensTheMessagePanelAndCountsWhenItCloses) {
     play(*s, 3, 2);
     advance(0.9f);
     EXPECT_EQ(panels(*s), "msg");
-    EXPECT_EQ(s->msg_panel->getPosition().y, 950.0f / 2 + 350);
+    EXPECT_EQ(s->msg_panel->getPosition().y, 793) << "below the header's buttons, above the board";
     EXPECT_THAT(marks(*s, 3, 3), ElementsAre("...", ".A.", "..."));
     EXPECT_EQ(buttons(*s), "4,5,13,15,20") << "the answer buttons wait for the panel";
     advance(5);
@@ -151,6 +153,53 @@ TEST_F(Attempt, RightAnswerWithMarksOpensTheMessagePanelAndCountsWhenItCloses) {
     EXPECT_EQ(s->msg_panel->getPosition().y, 950.0f / 2 + 1000);
     // Closed, the panel waits above the window, its button out of reach.
     EXPECT_EQ(buttons(*s), "3,4,13,15,1000");
+}
+
+TEST_F(Attempt, MessagePanelShowsTheVerdictAboveLinesThatFitItsWidth) {
+    // Too long for one line at any font size, and with the second line more than the panel holds (a
+    // comma would end the mark entry).
+    const std::string first =
+        "After White captures the stone at A Black takes back at A and the corner lives with two eyes.";
+    struct Case {
+        const char* results;
+        int row, column;  // the move that ends the line
+        const char* strip;
+    } cases[] = {
+        {"1;0", 3, 2, "verdict_success.png"},
+        {"2;0", 3, 2, "verdict_half.png"},
+        {"1;3", 3, 3, "verdict_fail.png"},
+    };
+    for (const Case& c : cases) {
+        const std::string mark = "1_1_x_a;" + std::to_string(c.row) + "_" + std::to_string(c.column) + ";3;";
+        auto s =
+            opened_after_exchange(corner(c.results, mark + first + "@Black lives#" + mark + first + "@Black lives"));
+        play(*s, c.row, c.column);
+        advance(1.0f);
+        ASSERT_EQ(panels(*s), "msg") << c.results;
+        const engine::Size panel = s->msg_panel->getContentSize();
+        EXPECT_GT(panel.height, 150) << "the panel grew to hold the lines";
+        EXPECT_EQ(s->msg_panel->getPosition().y + panel.height / 2, 950 - 82) << "its top stays below the header";
+
+        std::string strip;
+        float stripBottom = 0;
+        std::string text;
+        for (engine::Node* child : s->msg_panel->getChildren()) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
+                strip = sprite->file();
+                stripBottom = sprite->getBoundingBox().y;
+            }
+            if (auto* label = dynamic_cast<engine::Label*>(child)) {
+                text += (text.empty() ? "" : " ") + label->getString();
+                const engine::Rect box = label->getBoundingBox();
+                EXPECT_GE(box.x, 30) << label->getString();
+                EXPECT_LE(box.maxX(), panel.width - 30) << label->getString();
+                EXPECT_LE(box.maxY(), stripBottom) << "the verdict comes first";
+                EXPECT_GE(box.y, 45) << "above the OK button";
+            }
+        }
+        EXPECT_EQ(strip, c.strip) << c.results;
+        EXPECT_EQ(text, first + " Black lives") << "every word is shown";
+    }
 }
 
 TEST_F(Attempt, FalseAnswerWithMarksResetsWhenTheMessagePanelCloses) {

@@ -91,13 +91,13 @@ TEST_F(AnswerDisplay, SteppingOntoAMarkedPositionOpensTheMessagePanel) {
     press(*s, 8);  // back at move 4, which brings mark D and two lines
     advance(0.3f);
     EXPECT_EQ(panels(*s), "msg");
-    EXPECT_EQ(s->msg_panel->getPosition().y, 950.0f / 2 + 350) << "the panel stays open";
+    EXPECT_EQ(s->msg_panel->getPosition().y, 793) << "the panel stays open";
     EXPECT_THAT(marks(*s, 1, 4), ElementsAre("...D"));
     std::vector<std::string> lines;
     for (engine::Node* child : s->msg_panel->getChildren())
         if (auto* label = dynamic_cast<engine::Label*>(child))
             lines.push_back(label->getString() + "@" + std::to_string(static_cast<int>(label->getPosition().y)));
-    EXPECT_THAT(lines, ElementsAre("Cut here@140", "and live@120"));
+    EXPECT_THAT(lines, ElementsAre("Cut here@116", "and live@96")) << "no verdict on the way through a line";
     EXPECT_EQ(buttons(*s), "4,6,7,8,9,10,13,15,21") << "answer buttons wait for the panel";
 
     press(*s, 21);

@@ -503,34 +503,36 @@ def setlevel_panel():
 
 
 def msg_panel():
-    """The dark message panel: white lines start at x = 30, y = 140 from the
-    lower left and go down; its OK button sits at (200, 35)."""
-    w, h = 400, 190
+    """The dark message panel: a verdict strip along its top, white lines below
+    it from x = 30, its OK button at (230, 26). The game stretches it to a
+    taller size when a message needs more lines."""
+    w, h = 460, 150
     cv = Canvas(w, h)
     gfx.rounded_shadow(cv, (4, 4, w - 4, h - 4), 16, blur=3, offset=(0, 2), alpha=150)
     gfx.rounded(cv, (3, 3, w - 3, h - 3), 16, fill=rgba((120, 150, 150)))
     gfx.gradient_fill(cv, (4.5, 4.5, w - 4.5, h - 4.5), 15, (46, 66, 72), (28, 42, 48))
-    gfx.rounded(cv, (22, 16, 62, 20), 2, fill=rgba(GOLD))
     return cv.result()
 
 
 # ---------------------------------------------------------------- result panels
 
-def result_icon(cv, kind, cx, cy):
+def result_icon(cv, kind, cx, cy, k=1.0):
+    """The symbol of a result, k times its size on the result panels."""
     w = rgba(WHITE)
     if kind == "success":
-        check_mark(cv, cx, cy, 50, 11.0)
+        check_mark(cv, cx, cy, 50 * k, 11.0 * k)
     elif kind == "half":
-        gfx.ellipse(cv, cx, cy, 24, outline=w, width=7.0)
+        r = 24 * k
+        gfx.ellipse(cv, cx, cy, r, outline=w, width=7.0 * k)
         lay = cv.layer()
-        ImageDraw.Draw(lay).pieslice(gfx.box(cx - 24, cy - 24, cx + 24, cy + 24), 90, 270, fill=w)
+        ImageDraw.Draw(lay).pieslice(gfx.box(cx - r, cy - r, cx + r, cy + r), 90, 270, fill=w)
         cv.paste(lay)
     elif kind == "fail":
-        d = 18
-        gfx.stroke(cv, [(cx - d, cy - d), (cx + d, cy + d)], 11.0, w)
-        gfx.stroke(cv, [(cx - d, cy + d), (cx + d, cy - d)], 11.0, w)
+        d = 18 * k
+        gfx.stroke(cv, [(cx - d, cy - d), (cx + d, cy + d)], 11.0 * k, w)
+        gfx.stroke(cv, [(cx - d, cy + d), (cx + d, cy - d)], 11.0 * k, w)
     else:
-        circular_arrow(cv, cx, cy + 1, 21, 8.5, w)
+        circular_arrow(cv, cx, cy + 1, 21 * k, 8.5 * k, w)
 
 
 RESULTS = {
@@ -560,6 +562,31 @@ def result_panel(kind, en, ko, top, bottom):
     for dx, dy, col in ((0, 2, shade), (0, 0, rgba(WHITE))):
         gfx.text(cv, (tx + dx, 92 + dy), en, "bold", en_px, col, anchor="ls")
         gfx.text(cv, (tx + dx, 140 + dy), ko, "bold", ko_px, col if col == shade else rgba(WHITE, 235), anchor="ls")
+    return cv.result()
+
+
+# The verdict strip along the top of the message panel, named after its result panel.
+VERDICTS = {"verdict_success.png": "success.png", "verdict_half.png": "success_half.png", "verdict_fail.png": "fail.png"}
+
+
+def verdict_strip(kind, en, ko, top, bottom):
+    """A result panel in one line: its colours, its symbol and both its words."""
+    w, h = 400, 40
+    cv = Canvas(w, h)
+    rect = (2, 2, w - 2, h - 2)
+    gfx.rounded(cv, rect, 12, fill=rgba(WHITE, 220))
+    gfx.gradient_fill(cv, (rect[0] + 2.5, rect[1] + 2.5, rect[2] - 2.5, rect[3] - 2.5), 10, top, bottom)
+    cx, cy = 24, h / 2
+    gfx.ellipse(cv, cx, cy, 14, fill=(255, 255, 255, 46))
+    gfx.ellipse(cv, cx, cy, 14, outline=(255, 255, 255, 150), width=1.5)
+    result_icon(cv, kind, cx, cy, 0.28)
+    shade = (0, 0, 0, 70)
+    x = 48
+    en_w = gfx.text_width(en, "bold", 21)
+    for dy, col in ((1.5, shade), (0, rgba(WHITE))):
+        gfx.text(cv, (x, cy + 7.5 + dy), en, "bold", 21, col, anchor="ls")
+        gfx.text(cv, (x + en_w + 12, cy + 6.5 + dy), ko, "bold", 17, col if col == shade else rgba(WHITE, 235),
+                 anchor="ls")
     return cv.result()
 
 
@@ -596,3 +623,5 @@ def make_all(out, rng):
     gfx.save(msg_panel(), out, "msg_panel.png")
     for name, args in RESULTS.items():
         gfx.save(result_panel(*args), out, name)
+    for name, panel in VERDICTS.items():
+        gfx.save(verdict_strip(*RESULTS[panel]), out, name)
