@@ -5,13 +5,12 @@
 #include "board/board_geometry.h"
 #include "board/board_queries.h"
 #include "board/board_texts.h"
+#include "catalogue/effect_sound.h"
 #include "catalogue/text.h"
 #include "engine/action.h"
-#include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
-#include "engine/store.h"
 #include "solve/scene_steps.h"
 
 #include <exception>
@@ -32,7 +31,7 @@ void restore_captured(Solve& s) {
 
 void take_back(Solve& s) {
     engine::log("Solve", "Fail! find other way");
-    if (engine::store().getInt("effect_sound") == 1) engine::audio().playEffect("sound/buzzer_1.mp3", 1, 0, 1);
+    play_effect_when_on("sound/buzzer_1.mp3");
     const engine::Size v = s.visible_size;
     // The turn passed with the player's move.
     const Colour player = opponent(colour_to_play(s));

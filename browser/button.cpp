@@ -1,10 +1,7 @@
 // Building a one-button scrolling menu.
 #include "browser/button.h"
 
-#include "catalogue/stored_keys.h"
-#include "engine/audio.h"
 #include "engine/sprite.h"
-#include "engine/store.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,8 +28,4 @@ ScrollMenu* make_button(const ButtonLook& look, int tag, engine::Vec2 position, 
     ScrollMenu* menu = ScrollMenu::createWithItem(item);
     menu->setPosition(0, 0);
     return menu;
-}
-
-void play_click() {
-    if (engine::store().getInt(kEffectSoundKey) == kSwitchOn) engine::audio().playEffect("sound/click.mp3", 1, 0, 1);
 }

@@ -17,6 +17,3 @@ struct ButtonLook {
 // Both pictures get `global_depth`; activation calls `callback` with the item.
 ScrollMenu* make_button(const ButtonLook& look, int tag, engine::Vec2 position, float global_depth,
                         engine::MenuItem::Callback callback);
-
-// The button click, played only when "effect_sound" is on.
-void play_click();

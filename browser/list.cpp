@@ -10,6 +10,7 @@
 #include "browser/setting_dialog.h"
 #include "browser/setting_grade_dialog.h"
 #include "catalogue/draw_depths.h"
+#include "catalogue/effect_sound.h"
 #include "catalogue/handover.h"
 #include "catalogue/page.h"
 #include "catalogue/scene_change.h"

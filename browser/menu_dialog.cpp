@@ -6,6 +6,7 @@
 #include "browser/button.h"
 #include "browser/list.h"
 #include "catalogue/draw_depths.h"
+#include "catalogue/effect_sound.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/text.h"
 #include "engine/label.h"

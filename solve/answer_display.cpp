@@ -3,9 +3,9 @@
 // reference diagram).
 #include "app/data_singleton.h"
 #include "board/board_texts.h"
+#include "catalogue/effect_sound.h"
 #include "catalogue/text.h"
 #include "solve/answer_codes.h"
-#include "solve/effect_sound.h"
 #include "solve/scene_steps.h"
 #include "solve/solve.h"
 

@@ -2,12 +2,12 @@
 // further, and every third press that moves on first asks the host for a full-screen ad.
 #include "app/data_singleton.h"
 #include "bridge/game_sharing.h"
+#include "catalogue/effect_sound.h"
 #include "catalogue/handover.h"
 #include "catalogue/scene_change.h"
 #include "catalogue/tabs.h"
 #include "engine/log.h"
 #include "engine/message_box.h"
-#include "solve/effect_sound.h"
 #include "solve/scene_steps.h"
 
 #include <optional>
