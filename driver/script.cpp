@@ -2,6 +2,8 @@
 // script with a typo stops before it has done anything.
 #include "driver/script.h"
 
+#include "catalogue/button_tags.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -62,6 +64,15 @@ std::string parseCommand(const std::string& name, const std::string& rest, Comma
         }
         return {};
     };
+    // ROW COLUMN of a board point, into c.numbers.
+    auto boardPoint = [&](const char* usage) -> std::string {
+        int row = 0, column = 0;
+        if (args.size() != 2 || !toInteger(args[0], row) || !toInteger(args[1], column) || row < 0 || row > 18 ||
+            column < 0 || column > 18)
+            return usage;
+        c.numbers = {static_cast<double>(row), static_cast<double>(column)};
+        return {};
+    };
     auto bare = [&](K kind) -> std::string {
         c.kind = kind;
         return args.empty() ? std::string() : name + " takes no arguments";
@@ -86,9 +97,17 @@ std::string parseCommand(const std::string& name, const std::string& rest, Comma
         }
         return numbers(4, "drag needs X1 Y1 X2 Y2 [STEPS]");
     }
+    if (name == "place") {
+        c.kind = K::Place;
+        return boardPoint("place needs a row and a column from 0 to 18");
+    }
     if (name == "press") {
         c.kind = K::Press;
-        if (args.size() != 1 || !toInteger(args[0], c.count)) return "press needs one whole-number tag";
+        if (args.size() != 1) return "press needs one tag, a whole number or a name";
+        if (toInteger(args[0], c.count)) return {};
+        const std::optional<int> named = buttonTagNamed(args[0]);
+        if (!named) return "press: no button tag is named '" + args[0] + "'";
+        c.count = *named;
         return {};
     }
     if (name == "shot") {
@@ -105,12 +124,8 @@ std::string parseCommand(const std::string& name, const std::string& rest, Comma
         for (const char* s : simple)
             if (c.text == s) return args.size() == 1 ? std::string() : "print " + c.text + " takes nothing more";
         if (c.text != "point") return "cannot print '" + c.text + "'";
-        int row = 0, column = 0;
-        if (args.size() != 3 || !toInteger(args[1], row) || !toInteger(args[2], column) || row < 0 || row > 18 ||
-            column < 0 || column > 18)
-            return "print point needs a row and a column from 0 to 18";
-        c.numbers = {static_cast<double>(row), static_cast<double>(column)};
-        return {};
+        args.erase(args.begin());
+        return boardPoint("print point needs a row and a column from 0 to 18");
     }
     if (name == "sync") return bare(K::Sync);
     if (name == "dismiss") return bare(K::Dismiss);

@@ -9,11 +9,11 @@
 namespace driver {
 
 struct Command {
-    enum class Kind { Wait, Sync, Tap, Drag, Press, Type, Dismiss, Print, Shot, Echo, Quit };
+    enum class Kind { Wait, Sync, Tap, Place, Drag, Press, Type, Dismiss, Print, Shot, Echo, Quit };
     Kind kind = Kind::Echo;
     int line = 0;
-    std::vector<double> numbers;  // wait S; tap X Y; drag X1 Y1 X2 Y2; print point R C
-    int count = 0;  // drag: steps; press: tag
+    std::vector<double> numbers;  // wait S; tap X Y; place R C; drag X1 Y1 X2 Y2; print point R C
+    int count = 0;  // drag: steps; press: tag (given by number or by name)
     std::string text;  // type, echo: the text; shot: the file; print: what to print
 };
 

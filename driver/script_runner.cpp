@@ -18,6 +18,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace driver {
@@ -121,6 +122,9 @@ public:
         case K::Tap:
             tap(point(c, 0));
             break;
+        case K::Place:
+            if (const auto centre = boardPointCentre(c)) tap(*centre);
+            break;
         case K::Drag:
             drag(point(c, 0), point(c, 2), c.count);
             break;
@@ -164,6 +168,15 @@ private:
         failed_ = true;
     }
 
+    // The centre of the hit target of board point (numbers[0], numbers[1]); fails the command
+    // when no solve scene shows it.
+    std::optional<Vec2> boardPointCentre(const Command& c) {
+        const int row = static_cast<int>(c.numbers[0]), column = static_cast<int>(c.numbers[1]);
+        auto centre = probe().pointCentre(row, column);
+        if (!centre) fail(c, "no board point " + std::to_string(row) + " " + std::to_string(column) + " on show");
+        return centre;
+    }
+
     void press(const Command& c) {
         const engine::Scene* scene = runner().runningScene();
         engine::MenuItem* item = scene ? pressableItem(*scene, c.count) : nullptr;
@@ -198,14 +211,11 @@ private:
         } else if (what == "numbers") {
             lines = probe().numbers();
         } else if (what == "point") {
-            int row = static_cast<int>(c.numbers[0]), column = static_cast<int>(c.numbers[1]);
-            auto centre = probe().pointCentre(row, column);
-            if (!centre) {
-                fail(c, "no board point " + std::to_string(row) + " " + std::to_string(column) + " on show");
-                return;
-            }
-            lines.push_back("point " + std::to_string(row) + " " + std::to_string(column) + " " +
-                            formatNumber(centre->x) + " " + formatNumber(centre->y));
+            const auto centre = boardPointCentre(c);
+            if (!centre) return;
+            lines.push_back("point " + std::to_string(static_cast<int>(c.numbers[0])) + " " +
+                            std::to_string(static_cast<int>(c.numbers[1])) + " " + formatNumber(centre->x) + " " +
+                            formatNumber(centre->y));
         } else if (what == "state") {
             lines = stateLines();
         } else if (what == "texts") {

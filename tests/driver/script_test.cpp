@@ -117,7 +117,10 @@ TEST(Script, MalformedScriptsStopBeforeRunningAnything) {
         {"tap 10", "tap needs X Y"},
         {"drag 1 2 3 4 0", "drag needs a step count of 1 or more"},
         {"drag 1 2 3", "drag needs X1 Y1 X2 Y2 [STEPS]"},
-        {"press next", "press needs one whole-number tag"},
+        {"press", "press needs one tag, a whole number or a name"},
+        {"press next", "press: no button tag is named 'next'"},
+        {"place 3", "place needs a row and a column from 0 to 18"},
+        {"place 0 19", "place needs a row and a column from 0 to 18"},
         {"print", "print needs what to print"},
         {"print everything", "cannot print 'everything'"},
         {"print point 19 0", "print point needs a row and a column from 0 to 18"},
@@ -135,14 +138,35 @@ TEST(Script, MalformedScriptsStopBeforeRunningAnything) {
 
 TEST(Script, FailingCommandsAreReportedAndTheScriptGoesOn) {
     auto scene = showTestScene();
-    Result r = run("press 99\ndismiss\ntype 123\nprint point 18 0\necho still here\n");
+    Probe probe;
+    driver::setProbe(&probe);
+    Result r = run("press 99\ndismiss\ntype 123\nprint point 18 0\nplace 18 0\necho still here\n");
+    driver::setProbe(nullptr);
     EXPECT_EQ(r.code, driver::kCommandFailed);
     EXPECT_EQ(r.out,
               "error: 1: no button with tag 99 to press\n"
               "error: 2: no message box on show\n"
               "error: 3: no visible text field to type into\n"
               "error: 4: no board point 18 0 on show\n"
+              "error: 5: no board point 18 0 on show\n"
               "still here\n");
+}
+
+TEST(Script, PlaceTapsThePointThatPrintPointGivesAndPressTakesATagName) {
+    // Point 0 2 of the probe's board is where the upper button 7 stands.
+    class ButtonUnderPoint : public Probe {
+        std::optional<Vec2> pointCentre(int row, int column) override {
+            return row == 0 && column == 2 ? std::optional<Vec2>({100, 300}) : Probe::pointCentre(row, column);
+        }
+    } probe;
+    driver::setProbe(&probe);
+    for (const char* command : {"place 0 2", "press StepBack"}) {
+        auto scene = showTestScene();
+        Result r = run(std::string(command) + "\nprint texts\ndismiss\n");
+        EXPECT_EQ(r.code, driver::kScriptSucceeded) << command;
+        EXPECT_EQ(r.out, "text 240 692.8 pressed\n") << command;
+    }
+    driver::setProbe(nullptr);
 }
 
 TEST(Script, PressTapsTheTopMostPressableButtonAndDismissClosesTheBox) {
