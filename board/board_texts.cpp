@@ -17,16 +17,14 @@ struct KeyTables {
     std::array<std::array<std::array<std::array<std::string, 19>, 19>, 3>, 2> members;
 
     KeyTables() {
-        static const char* const kind_prefixes[3] = {"_", "_semo_", "_round_"};
         for (int r = -1; r <= 18; ++r)
-            for (int c = 0; c <= 18; ++c) points[r + 1][c] = std::to_string(r) + "_" + std::to_string(c);
+            for (int c = 0; c <= 18; ++c) points[r + 1][c] = point_text({r, c});
         for (Colour colour : {Colour::Black, Colour::White})
-            for (StoneKind kind : kStoneKinds) {
-                const std::string suffix = kind_prefixes[static_cast<int>(kind)] + std::string(colour_word(colour));
+            for (StoneKind kind : kStoneKinds)
                 for (int r = 0; r <= 18; ++r)
                     for (int c = 0; c <= 18; ++c)
-                        members[colour_index(colour)][static_cast<int>(kind)][r][c] = points[r + 1][c] + suffix;
-            }
+                        members[colour_index(colour)][static_cast<int>(kind)][r][c] =
+                            stone_text({r, c}, {colour, kind});
     }
 };
 
@@ -36,6 +34,13 @@ const KeyTables& tables() {
 }
 
 }  // namespace
+
+std::string point_text(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.column); }
+
+std::string stone_text(Point p, Stone stone) {
+    static constexpr const char* kind_infixes[] = {"_", "_semo_", "_round_"};
+    return point_text(p) + kind_infixes[static_cast<int>(stone.kind)] + std::string(colour_word(stone.colour));
+}
 
 const std::string& point_key(Point p) { return tables().points[p.row + 1][p.column]; }
 

@@ -8,10 +8,15 @@
 #include <string>
 #include <string_view>
 
-// "row_column"; rows from -1 (the line above the board, as the scan's above-keys need) to 18.
-const std::string& point_key(Point p);
+// "row_column" of any point.
+std::string point_text(Point p);
+// The text of a stone on `p`: point text + "_white", "_semo_white", "_round_white" (or black), as
+// member keys, capture records, QuestionData entries and (plain) answer-line moves write it.
+std::string stone_text(Point p, Stone stone);
 
-// The member key of a stone: point key + "_white", "_semo_white", "_round_white" (or black).
+// The same texts made once, for the scan: point keys for rows -1 (the line above the board, as
+// the scan's above-keys need) to 18, member keys for the points of the board.
+const std::string& point_key(Point p);
 const std::string& member_key(Colour colour, StoneKind kind, Point p);
 
 // "black" or "white".

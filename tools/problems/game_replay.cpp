@@ -4,13 +4,12 @@
 #include <memory>
 
 #include "board/board_queries.h"
+#include "board/board_texts.h"
 #include "catalogue/handover.h"
 #include "engine/message_box.h"
 
 namespace problems {
 namespace {
-
-std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.column); }
 
 // What the game shows on a point: 0 empty, 1 black, 2 white, 3 stones of both colours.
 int shownColour(Solve& s, Point p) {
@@ -32,7 +31,7 @@ std::optional<std::string> boardDifference(Solve& s, const GoBoard& board) {
             const std::optional<Colour> expected = board.at(p);
             const int want = expected ? colour_code(*expected) : 0;
             if (const int shown = shownColour(s, p); shown != want)
-                return "the game shows " + std::string(colourWord(shown)) + " on " + key(p) + ", the rules " +
+                return "the game shows " + std::string(colourWord(shown)) + " on " + point_text(p) + ", the rules " +
                        colourWord(want);
         }
     return std::nullopt;
@@ -89,7 +88,7 @@ PositionCheck GameReplay::lineCheck(const std::vector<Move>& moves) {
         }
         Solve& s = *scene_;
         const Move& m = moves[played - 1];
-        const std::string where = "move " + std::to_string(played) + " (" + key(m.at) + ")";
+        const std::string where = "move " + std::to_string(played) + " (" + point_text(m.at) + ")";
         const int before = s.move_number;
         s.touch(m.at.row, m.at.column, colour_code(m.colour));
         if (std::optional<std::string> message = takeMessage()) return where + ": the game refuses it: " + *message;

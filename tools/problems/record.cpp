@@ -19,24 +19,10 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
     return out;
 }
 
-std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.column); }
-
-std::string setupEntry(const SetupStone& s) {
-    switch (s.kind) {
-    case StoneKind::Semo:
-        return key(s.at) + "_semo_" + std::string(colour_word(s.colour));
-    case StoneKind::Round:
-        return key(s.at) + "_round_" + std::string(colour_word(s.colour));
-    case StoneKind::Plain:
-        break;
-    }
-    return key(s.at) + "_" + std::string(colour_word(s.colour));
-}
-
-std::string markEntry(const Mark& m) { return key(m.at) + "_x_" + std::string(1, m.letter); }
+std::string markEntry(const Mark& m) { return point_text(m.at) + "_x_" + std::string(1, m.letter); }
 
 std::string moveMarkEntry(const MoveMark& m) {
-    return markEntry(m.mark) + ";" + key(m.movePoint) + ";" + std::to_string(m.moveNumber) + ";" +
+    return markEntry(m.mark) + ";" + point_text(m.movePoint) + ";" + std::to_string(m.moveNumber) + ";" +
            (m.message.empty() ? std::string("msg") : join(m.message, "@"));
 }
 
@@ -169,11 +155,11 @@ ProblemRecord encode(const Problem& p) {
     ProblemRecord r;
     r[QuestionIdx] = std::to_string(p.questionIdx);
     std::vector<std::string> setup, marks, lines, codes, flags, markSets;
-    for (const SetupStone& s : p.setup) setup.push_back(setupEntry(s));
+    for (const SetupStone& s : p.setup) setup.push_back(stone_text(s.at, {s.colour, s.kind}));
     for (const Mark& m : p.marks) marks.push_back(markEntry(m));
     for (const AnswerLine& line : p.lines) {
         std::vector<std::string> tokens, set;
-        for (const Move& m : line.moves) tokens.push_back(key(m.at) + "_" + std::string(colour_word(m.colour)));
+        for (const Move& m : line.moves) tokens.push_back(stone_text(m.at, {m.colour, StoneKind::Plain}));
         for (const MoveMark& m : line.marks) set.push_back(moveMarkEntry(m));
         lines.push_back(join(tokens, ","));
         codes.push_back(std::to_string(line.code));
