@@ -36,6 +36,5 @@ int solveCount(const std::string& questionIdx) { return engine::store().getInt(q
 
 void countSolve(const std::string& questionIdx) {
     // A count already at the top of the range (only a damaged store holds one) stays there.
-    const int count = solveCount(questionIdx);
-    engine::store().setInt(questionIdx, count == INT_MAX ? count : count + 1);
+    engine::store().changeInt(questionIdx, [](int count) { return count == INT_MAX ? count : count + 1; });
 }

@@ -104,6 +104,11 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv, std::
 
 void applyOptions(const Options& options) {
     if (options.verbose) engine::setTerminalLogLevel(engine::LogLevel::Debug);
+    // Before the store opens, so that a store that cannot be used is reported to the script too.
+    if (options.headless) {
+        engine::events().setRecording(true);
+        engine::setUrlOpenerHeadless(true);
+    }
     if (options.seed) {
         std::int64_t seed = *options.seed;
         engine::setTimeSource([seed] { return seed; });
@@ -116,10 +121,6 @@ void applyOptions(const Options& options) {
     } else {
         std::string path = engine::defaultStorePath();
         engine::setStore(path.empty() ? engine::makeMemoryStore() : engine::openStore(path));
-    }
-    if (options.headless) {
-        engine::events().setRecording(true);
-        engine::setUrlOpenerHeadless(true);
     }
 }
 

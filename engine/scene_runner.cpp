@@ -7,6 +7,7 @@
 #include "engine/message_box.h"
 #include "engine/node_internals.h"
 #include "engine/scene.h"
+#include "engine/store.h"
 #include "engine/view.h"
 
 #include <algorithm>
@@ -116,6 +117,7 @@ void SceneRunner::frame(float dt) {
     ++frameNumber_;
     inFrame_ = true;
     time_ += dt;
+    store().refresh();
     bool worked = HttpClient::instance().deliverCompletions() > 0;
     worked = NodeInternals::stepNodes(stepping_, tickedScenes(), dt, frameNumber_) || worked;
     worked = worked || pending_ || outgoing_;

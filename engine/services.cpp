@@ -77,6 +77,19 @@ std::function<std::int64_t()>& timeSource() {
 
 }  // namespace
 
+// A store with one writer needs no more than a read and a write.
+int Store::changeInt(const std::string& key, const std::function<int(int)>& change) {
+    const int value = change(getInt(key));
+    setInt(key, value);
+    return value;
+}
+
+std::string Store::changeString(const std::string& key, const std::function<std::string(const std::string&)>& change) {
+    std::string value = change(getString(key));
+    setString(key, value);
+    return value;
+}
+
 std::unique_ptr<Store> makeMemoryStore() { return std::make_unique<MemoryStore>(); }
 
 Store& store() { return *installedStore(); }

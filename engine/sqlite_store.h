@@ -14,4 +14,8 @@ namespace engine {
 // store's statements cannot be prepared on it.
 std::unique_ptr<Store> makeSqliteStore(sqlite3* db);
 
+// The message box that tells the player their progress is kept only until the game closes (the
+// log has said why).
+void tellPlayerProgressIsNotSaved();
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/store.h"
 
 #include "engine/log.h"
+#include "engine/message_box.h"
 #include "engine/sqlite_store.h"
 
 #include <sqlite3.h>
@@ -126,11 +127,17 @@ std::unique_ptr<Store> tryOpen(const std::string& path, std::string& why) {
 
 }  // namespace
 
+void tellPlayerProgressIsNotSaved() {
+    showMessageBox("Your progress cannot be saved on this device. It is kept until the game closes.",
+                   "Progress not saved");
+}
+
 std::unique_ptr<Store> openStore(const std::string& path) {
     std::string why;
     if (auto store = tryOpen(path, why)) return store;
     log("engine", "cannot use the store file \"" + path + "\": " + why + "; keeping settings in memory for this run",
         LogLevel::Error);
+    tellPlayerProgressIsNotSaved();
     return makeMemoryStore();
 }
 

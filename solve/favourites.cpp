@@ -6,15 +6,15 @@
 #include "solve/scene_steps.h"
 
 void Solve::add_favorite() {
-    engine::Store& store = engine::store();
-    store.setString(kFavoriteIdxListKey, addFavoriteText(store.getString(kFavoriteIdxListKey),
-                                                         DataSingleton::getInstance()->cur_QuestionIdx));
+    const std::string& idx = DataSingleton::getInstance()->cur_QuestionIdx;
+    engine::store().changeString(kFavoriteIdxListKey,
+                                 [&idx](const std::string& stored) { return addFavoriteText(stored, idx); });
 }
 
 void Solve::delete_favorite() {
-    engine::Store& store = engine::store();
-    store.setString(kFavoriteIdxListKey, deleteFavoriteText(store.getString(kFavoriteIdxListKey),
-                                                            DataSingleton::getInstance()->cur_QuestionIdx));
+    const std::string& idx = DataSingleton::getInstance()->cur_QuestionIdx;
+    engine::store().changeString(kFavoriteIdxListKey,
+                                 [&idx](const std::string& stored) { return deleteFavoriteText(stored, idx); });
 }
 
 void show_favourite_state(Solve& s, bool favourite) {

@@ -1,6 +1,6 @@
 // Which files the store takes: a file that is not a store of ours is left exactly as it was,
-// the game gets a working store in memory, and the log says once why. Also where the game's
-// store lives by default.
+// the game gets a working store in memory, the log says once why and the player is told once
+// that progress will not be kept. Also where the game's store lives by default.
 #include "engine/events.h"
 #include "engine/store.h"
 #include "temp_folder.h"
@@ -18,6 +18,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+const std::string kNotSavedMessage =
+    "message Progress not saved|Your progress cannot be saved on this device. It is kept until the game closes.";
 
 // A snapshot of a folder: every entry's name and, for files, its bytes.
 std::map<std::string, std::string> contents(const fs::path& folder) {
@@ -72,7 +75,8 @@ TEST_P(StoreBadFile, IsLeftUntouchedAndTheGameRunsOnMemory) {
     s->setString("favorite_idx_list", "12;7");
     EXPECT_EQ(s->getInt("level"), 3);
     EXPECT_EQ(s->getString("favorite_idx_list"), "12;7");
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], kNotSavedMessage);
     EXPECT_EQ(lines[0].find('\n'), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(file), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(GetParam().reason), std::string::npos) << lines[0];
@@ -126,7 +130,8 @@ TEST(StoreFile, AFileWithoutPermissionIsLeftAloneToo) {
             auto s = engine::openStore(file);
             auto lines = engine::events().take();
             s->setInt("level", 3);
-            bool ok = s->getInt("level") == 3 && lines.size() == 1 && lines[0].find(c.reason) != std::string::npos;
+            bool ok = s->getInt("level") == 3 && lines.size() == 2 && lines[0].find(c.reason) != std::string::npos &&
+                      lines[1] == kNotSavedMessage;
             _exit(ok ? 0 : 1);
         }
         int status = 0;
