@@ -1,5 +1,4 @@
-// The GNU Go oracle: vertices, an engine that fails, a confirmed problem, a refuted right move,
-// and the skip quota.
+// The GNU Go oracle: vertices, an engine that fails, a confirmed problem, and a disagreement.
 #include "tools/problems/oracle.h"
 
 #include <gtest/gtest.h>
@@ -59,34 +58,13 @@ TEST(Oracle, JudgesRightLines) {
     records[0][AnswerData] =
         "0_0_black,0_1_white;0_1_black,0_0_white,0_2_black;0_0_black,0_1_white;0_2_black,0_1_white";
     records[0][JungdapYN] = "1;0;0;3";
-    std::vector<std::string> faults = oracleFaults(records, infos, *engine, notes);
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_EQ(faults[0],
-              "QuestionIdx 7: oracle: GNU Go finds that the right move A19 does not kill the group at B18 "
-              "(owl_does_attack A19 B18 = 0)");
-}
-
-TEST(Oracle, SkipsAtMostOneProblemInTen) {
-    std::unique_ptr<GtpEngine> engine = gnugo();
-    if (!engine) GTEST_SKIP() << "GNU Go is not installed";
-    std::optional<SourceProblem> s = fixture("kill.sgf");
-    ASSERT_TRUE(s);
-    std::vector<ProblemRecord> records(10, encode(s->problem));
-    OracleInfos infos;
-    for (int i = 0; i < 10; ++i) {
-        records[i][QuestionIdx] = std::to_string(i + 1);
-        infos[i + 1] = s->oracle;
-    }
-    infos[1] = {std::nullopt, "seki"};
-    std::ostringstream notes;
-    EXPECT_TRUE(oracleFaults(records, infos, *engine, notes).empty());
-    EXPECT_EQ(notes.str(), "QuestionIdx 1: oracle skipped: seki\n");
-    infos[2] = {std::nullopt, "ko"};
+    EXPECT_EQ(oracleFaults(records, infos, *engine, notes), std::vector<std::string>());
+    EXPECT_EQ(notes.str(),
+              "QuestionIdx 7: GNU Go disagrees: it finds that the right move A19 does not kill the group at B18 "
+              "(owl_does_attack A19 B18 = 0)\n");
+    infos.erase(7);
     EXPECT_EQ(oracleFaults(records, infos, *engine, notes),
-              std::vector<std::string>{"oracle: 2 of 10 problems skip the oracle; at most one in ten may"});
-    infos.erase(3);
-    EXPECT_EQ(oracleFaults(records, infos, *engine, notes).front(),
-              "QuestionIdx 3: oracle: no target stone or reason to skip in the oracle file");
+              std::vector<std::string>{"QuestionIdx 7: oracle: no target stone in the oracle file"});
 }
 
 }  // namespace

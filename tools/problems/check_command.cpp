@@ -6,6 +6,7 @@
 #include "tools/problems/commands.h"
 #include "tools/problems/document.h"
 #include "tools/problems/oracle.h"
+#include "tools/problems/proof.h"
 
 namespace problems {
 namespace {
@@ -28,24 +29,41 @@ int checkCommand(const CheckOptions& options, std::ostream& out) {
     }
     std::vector<std::string> faults = checkDocument(*bytes);
     ReadDocument doc = readDocument(*bytes);
-    if (options.oracle) {
+    std::optional<OracleInfos> infos;
+    if (options.oracle || options.prove) {
         std::filesystem::path sidePath = oraclePath(options.document);
         std::optional<std::string> side = readFile(sidePath);
         std::string error;
-        std::optional<OracleInfos> infos = side ? readOracleFile(*side, error) : std::nullopt;
-        std::unique_ptr<GtpEngine> engine;
+        if (side) infos = readOracleFile(*side, error);
         if (!side)
             faults.push_back("oracle: " + sidePath.string() + " cannot be read");
         else if (!infos)
             faults.push_back("oracle: " + sidePath.string() + ": " + error);
-        else if (!(engine = GtpEngine::start(findGnugo(options.gnugo), error)))
+    }
+    if (options.prove && infos) {
+        ProofStats stats;
+        for (const ProblemRecord& r : doc.records) {
+            Decoded d = decode(r);
+            if (!d.faults.empty()) continue;
+            auto info = infos->find(d.problem.questionIdx);
+            for (const std::string& f :
+                 proofFaults(d.problem, info == infos->end() ? OracleInfo{} : info->second, options.maxSeconds, stats))
+                faults.push_back("QuestionIdx " + r[QuestionIdx] + ": " + f);
+        }
+        out << "solver: " << stats.nodes << " nodes in " << stats.seconds << " s\n";
+    }
+    if (options.oracle && infos) {
+        std::string error;
+        std::unique_ptr<GtpEngine> engine = GtpEngine::start(findGnugo(options.gnugo), error);
+        if (!engine)
             faults.push_back("oracle: " + error);
         else
             for (const std::string& f : oracleFaults(doc.records, *infos, *engine, out)) faults.push_back(f);
     }
     for (const std::string& f : faults) out << f << "\n";
-    out << "checked " << doc.records.size() << " problems" << (options.oracle ? " with the oracle" : "") << ": "
-        << faults.size() << (faults.size() == 1 ? " fault" : " faults") << "\n";
+    out << "checked " << doc.records.size() << " problems" << (options.prove ? " with the solver" : "")
+        << (options.oracle ? (options.prove ? " and the oracle" : " with the oracle") : "") << ": " << faults.size()
+        << (faults.size() == 1 ? " fault" : " faults") << "\n";
     return faults.empty() ? 0 : 1;
 }
 

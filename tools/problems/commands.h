@@ -19,6 +19,8 @@ struct CheckOptions {
     std::filesystem::path document;
     bool oracle = false;
     std::string gnugo;  // the GNU Go program; empty: looked up on PATH and in /usr/games
+    bool prove = false;  // prove every problem's lines with the solver
+    double maxSeconds = 20;  // the solver's limit for one problem
 };
 int checkCommand(const CheckOptions& options, std::ostream& out);
 

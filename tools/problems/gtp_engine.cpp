@@ -38,7 +38,9 @@ std::unique_ptr<GtpEngine> GtpEngine::start(const std::string& program, std::str
     if (pid == 0) {
         dup2(sv[1], STDIN_FILENO);
         dup2(sv[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--mode", "gtp", static_cast<char*>(nullptr));
+        // Deep reading: the highest level and a larger owl node budget than the default.
+        execl(program.c_str(), program.c_str(), "--mode", "gtp", "--level", "12", "--owl-node-limit", "4000",
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     close(sv[1]);

@@ -9,10 +9,18 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: pellando-problems build SRC_DIR OUT.json [--strict]\n"
-                 "       pellando-problems check DOC.json [--oracle gnugo] [--gnugo PROGRAM]\n"
-                 "       pellando-problems solve FILE.sgf [--json] [--max-seconds S]\n";
+    std::cerr
+        << "usage: pellando-problems build SRC_DIR OUT.json [--strict]\n"
+           "       pellando-problems check DOC.json [--prove] [--max-seconds S] [--oracle gnugo] [--gnugo PROGRAM]\n"
+           "       pellando-problems solve FILE.sgf [--json] [--max-seconds S]\n";
     return 2;
+}
+
+// A positive number of seconds, or 0 when the text is not one.
+double seconds(const char* text) {
+    char* end = nullptr;
+    const double s = std::strtod(text, &end);
+    return *end == '\0' && s > 0 ? s : 0;
 }
 
 int run(int argc, char** argv) {
@@ -41,6 +49,10 @@ int run(int argc, char** argv) {
                 options.oracle = true, ++i;
             else if (arg == "--gnugo" && i + 1 < argc)
                 options.gnugo = argv[++i];
+            else if (arg == "--prove")
+                options.prove = true;
+            else if (arg == "--max-seconds" && i + 1 < argc && (options.maxSeconds = seconds(argv[++i])) > 0)
+                continue;
             else
                 return usage();
         }
@@ -51,11 +63,9 @@ int run(int argc, char** argv) {
         options.file = argv[2];
         for (int i = 3; i < argc; ++i) {
             std::string_view arg = argv[i];
-            char* end = nullptr;
             if (arg == "--json")
                 options.json = true;
-            else if (arg == "--max-seconds" && i + 1 < argc &&
-                     (options.maxSeconds = std::strtod(argv[++i], &end)) > 0 && *end == '\0')
+            else if (arg == "--max-seconds" && i + 1 < argc && (options.maxSeconds = seconds(argv[++i])) > 0)
                 continue;
             else
                 return usage();

@@ -8,8 +8,10 @@ namespace {
 
 std::string colourLetter(Colour c) { return c == Colour::Black ? "B" : "W"; }
 
-// The faults of one problem; transport failures come back as faults too.
-std::vector<std::string> judge(const Problem& p, Point target, GtpEngine& engine) {
+// Transport failures of one problem come back as faults; the engine's disagreements with the
+// answer lines go to `notes`.
+std::vector<std::string> judge(const Problem& p, Point target, GtpEngine& engine, const std::string& name,
+                               std::ostream& notes) {
     std::vector<std::string> faults;
     std::string error;
     auto ask = [&](const std::string& command) -> std::optional<GtpEngine::Reply> {
@@ -30,9 +32,9 @@ std::vector<std::string> judge(const Problem& p, Point target, GtpEngine& engine
         std::string command = question + gtpVertex(line.moves[0].at) + " " + gtpVertex(target);
         std::optional<GtpEngine::Reply> reply = ask(command);
         if (reply && reply->text == "0")
-            faults.push_back("oracle: GNU Go finds that the right move " + gtpVertex(line.moves[0].at) + " does not " +
-                             (p.live ? "save" : "kill") + " the group at " + gtpVertex(target) + " (" + command +
-                             " = 0)");
+            notes << name << "GNU Go disagrees: it finds that the right move " << gtpVertex(line.moves[0].at)
+                  << " does not " << (p.live ? "save" : "kill") << " the group at " << gtpVertex(target) << " ("
+                  << command << " = 0)\n";
     }
     return faults;
 }
@@ -47,25 +49,16 @@ std::string gtpVertex(Point p) {
 std::vector<std::string> oracleFaults(const std::vector<ProblemRecord>& records, const OracleInfos& infos,
                                       GtpEngine& engine, std::ostream& notes) {
     std::vector<std::string> faults;
-    size_t skipped = 0;
     for (const ProblemRecord& r : records) {
         Decoded d = decode(r);
         std::string name = "QuestionIdx " + r[QuestionIdx] + ": ";
         auto info = infos.find(d.problem.questionIdx);
-        if (info == infos.end()) {
-            faults.push_back(name + "oracle: no target stone or reason to skip in the oracle file");
-        } else if (!info->second.skipReason.empty()) {
-            ++skipped;
-            notes << name << "oracle skipped: " << info->second.skipReason << "\n";
-        } else if (!info->second.target) {
+        if (info == infos.end() || !info->second.target)
             faults.push_back(name + "oracle: no target stone in the oracle file");
-        } else if (d.faults.empty()) {
-            for (const std::string& f : judge(d.problem, *info->second.target, engine)) faults.push_back(name + f);
-        }
+        else if (d.faults.empty())
+            for (const std::string& f : judge(d.problem, *info->second.target, engine, name, notes))
+                faults.push_back(name + f);
     }
-    if (skipped * 10 > records.size())
-        faults.push_back("oracle: " + std::to_string(skipped) + " of " + std::to_string(records.size()) +
-                         " problems skip the oracle; at most one in ten may");
     return faults;
 }
 

@@ -1,5 +1,7 @@
-// GNU Go as an independent judge of the right lines: its life-and-death reading must agree
-// that the first move of every right line kills (or saves) the problem's target group.
+// GNU Go as a second, independent judge of the right lines beside the solver: where its
+// life-and-death reading finds that the first move of a right line does not kill (or save) the
+// target group, the disagreement is printed. GNU Go reads heuristically, so it cannot overrule
+// the solver's proof.
 #pragma once
 
 #include <ostream>
@@ -15,8 +17,7 @@ namespace problems {
 // GTP vertex of a point: column letter A..T without I, row number counted from the bottom.
 std::string gtpVertex(Point p);
 
-// Faults of the problems as the engine judges them; problems the source marks as not judgeable
-// are skipped with a note in `notes`, and more than one in ten of them is itself a fault.
+// Failures to ask the engine (and problems without a target), as faults; disagreements go to `notes`.
 std::vector<std::string> oracleFaults(const std::vector<ProblemRecord>& records, const OracleInfos& infos,
                                       GtpEngine& engine, std::ostream& notes);
 

@@ -1,4 +1,5 @@
-// The oracle side file: {"problems":[{"QuestionIdx":n,"target":[row,col]} or {"QuestionIdx":n,"skip":"why"}]}.
+// The oracle side file: {"problems":[{"QuestionIdx":n,"target":[row,col],"region":[[row,col],...]}]},
+// the region only where the source names one.
 #include "tools/problems/oracle_file.h"
 
 #include <cjson/cJSON.h>
@@ -16,13 +17,30 @@ std::string writeOracleFile(const OracleInfos& infos) {
         out += first ? "" : ",\n";
         first = false;
         out += "{\"QuestionIdx\":" + std::to_string(idx);
-        if (!info.skipReason.empty()) out += ",\"skip\":" + jsonString(info.skipReason);
-        if (info.target)
-            out += ",\"target\":[" + std::to_string(info.target->row) + "," + std::to_string(info.target->column) + "]";
+        auto pair = [](Point p) { return "[" + std::to_string(p.row) + "," + std::to_string(p.column) + "]"; };
+        if (info.target) out += ",\"target\":" + pair(*info.target);
+        if (info.region) {
+            out += ",\"region\":[";
+            for (size_t i = 0; i < info.region->size(); ++i) out += (i ? "," : "") + pair((*info.region)[i]);
+            out += "]";
+        }
         out += "}";
     }
     return out + "\n]}\n";
 }
+
+namespace {
+
+// A [row,col] pair on the board, or nothing.
+std::optional<Point> pointOf(const cJSON* pair) {
+    if (!cJSON_IsArray(pair) || cJSON_GetArraySize(pair) != 2 || !cJSON_IsNumber(pair->child) ||
+        !cJSON_IsNumber(pair->child->next))
+        return std::nullopt;
+    Point p{pair->child->valueint, pair->child->next->valueint};
+    return on_board(p) ? std::optional(p) : std::nullopt;
+}
+
+}  // namespace
 
 std::optional<OracleInfos> readOracleFile(std::string_view bytes, std::string& error) {
     std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_ParseWithLength(bytes.data(), bytes.size()),
@@ -33,15 +51,17 @@ std::optional<OracleInfos> readOracleFile(std::string_view bytes, std::string& e
     const cJSON* entry;
     cJSON_ArrayForEach(entry, list) {
         const cJSON* idx = cJSON_GetObjectItemCaseSensitive(entry, "QuestionIdx");
-        const cJSON* skip = cJSON_GetObjectItemCaseSensitive(entry, "skip");
-        const cJSON* target = cJSON_GetObjectItemCaseSensitive(entry, "target");
         if (!cJSON_IsNumber(idx)) return error = "an entry has no QuestionIdx number", std::nullopt;
         OracleInfo& info = infos[idx->valueint];
-        if (cJSON_IsString(skip)) info.skipReason = skip->valuestring;
-        if (cJSON_IsArray(target) && cJSON_GetArraySize(target) == 2 && cJSON_IsNumber(target->child) &&
-            cJSON_IsNumber(target->child->next)) {
-            Point p{target->child->valueint, target->child->next->valueint};
-            if (on_board(p)) info.target = p;
+        info.target = pointOf(cJSON_GetObjectItemCaseSensitive(entry, "target"));
+        const cJSON* region = cJSON_GetObjectItemCaseSensitive(entry, "region");
+        if (!cJSON_IsArray(region)) continue;
+        info.region.emplace();
+        const cJSON* pair;
+        cJSON_ArrayForEach(pair, region) {
+            std::optional<Point> p = pointOf(pair);
+            if (!p) return error = "a region point is not a [row,col] pair on the board", std::nullopt;
+            info.region->push_back(*p);
         }
     }
     return infos;

@@ -1,5 +1,6 @@
-// What the oracle needs from a problem's source that the document does not carry: the stone
-// of the group the task is about, or why the oracle cannot judge it. Kept in OUT.oracle.json.
+// What the solver and the oracle need from a problem's source that the document does not carry:
+// the stone of the group the task is about and, when the source names it, the region. Kept in
+// OUT.oracle.json.
 #pragma once
 
 #include <map>
@@ -14,7 +15,7 @@ namespace problems {
 
 struct OracleInfo {
     std::optional<Point> target;  // in document coordinates (after any flip)
-    std::string skipReason;  // not empty: the oracle skips the problem
+    std::optional<std::vector<Point>> region;  // the same; nothing: the solver decides it
 };
 
 using OracleInfos = std::map<int, OracleInfo>;  // by QuestionIdx

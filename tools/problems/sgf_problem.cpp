@@ -191,22 +191,19 @@ void readRoot(const sgf::Node& root, SourceProblem& out) {
     }
     p.marks = labels(root);
 
-    if (const std::string* os = single(root, "OS")) {
-        out.oracle.skipReason = trim(sgf::simpleText(*os));
-        if (out.oracle.skipReason.empty()) throw SourceError("OS needs a reason");
-    }
-    if (const std::string* tg = single(root, "TG")) {
-        std::optional<sgf::Coord> c = sgf::point(*tg);
-        if (!c) throw SourceError("TG is not a point");
-        const SetupStone& target = stoneAt(boardPoint(*c, "TG"), "TG");
-        Colour wanted = p.live ? p.toPlay : opponent(p.toPlay);
-        if (target.colour != wanted)
-            throw SourceError(std::string("TG must be a ") + std::string(colour_word(wanted)) +
-                              " stone: the group that must " + (p.live ? "live" : "die"));
-        out.oracle.target = target.at;
-    } else if (out.oracle.skipReason.empty()) {
-        throw SourceError("the root has neither TG (the target stone) nor OS (why the oracle cannot judge)");
-    }
+    if (root.find("OS"))
+        throw SourceError("OS is no longer accepted: the solver proves every problem (name the target with TG)");
+    const std::string* tg = single(root, "TG");
+    if (!tg) throw SourceError("the root has no TG (a stone of the group the task is about)");
+    std::optional<sgf::Coord> c = sgf::point(*tg);
+    if (!c) throw SourceError("TG is not a point");
+    const SetupStone& target = stoneAt(boardPoint(*c, "TG"), "TG");
+    Colour wanted = p.live ? p.toPlay : opponent(p.toPlay);
+    if (target.colour != wanted)
+        throw SourceError(std::string("TG must be a ") + (wanted == Colour::Black ? "black" : "white") +
+                          " stone: the group that must " + (p.live ? "live" : "die"));
+    out.oracle.target = target.at;
+    if (root.find("RG")) out.oracle.region = points(root, "RG");
 }
 
 // The eight symmetries of the board: bit 0 mirrors columns, bit 1 rows, bit 2 transposes first.
@@ -229,6 +226,8 @@ void transformAll(int t, SourceProblem& s) {
         }
     }
     if (s.oracle.target) s.oracle.target = transform(t, *s.oracle.target);
+    if (s.oracle.region)
+        for (Point& at : *s.oracle.region) at = transform(t, at);
 }
 
 void placeInCorner(SourceProblem& s) {

@@ -1,0 +1,72 @@
+// The solver's proof of answer lines: a sound problem passes, and each kind of fault is found.
+#include "tools/problems/proof.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/problems/sgf_problem.h"
+
+namespace {
+
+using namespace problems;
+
+// Straight three on the top edge: Black kills at ba; aa and ca let White live at ba.
+const std::string kBase =
+    "(;GM[1]SZ[19]QI[5]LV[3]GN[T]PL[B]TK[kill]AW[ab][bb][cb][db][da]AB[ac][bc][cc][dc][ec][eb][ea]TG[bb]"
+    "(;B[ba];W[ca];B[aa]RC[1])(;B[aa];W[ba])(;B[ca];W[ba]))";
+
+std::vector<std::string> faultsOf(const std::string& text) {
+    std::string error;
+    std::optional<SourceProblem> s = problemFromSgf(text, error);
+    EXPECT_TRUE(s) << error;
+    if (!s) return {error};
+    ProofStats stats;
+    return proofFaults(s->problem, s->oracle, 10, stats);
+}
+
+std::string edited(std::string from, std::string to) {
+    std::string text = kBase;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+TEST(Proof, ASoundProblemHasNoFault) { EXPECT_EQ(faultsOf(kBase), std::vector<std::string>()); }
+
+TEST(Proof, FindsEachKindOfFault) {
+    struct Case {
+        const char* from;
+        const char* to;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"(;B[aa];W[ba])", "(;B[aa];W[ba]RC[1])", {"answer line 2 is right, but its first move aa gives lose"}},
+        {"(;B[aa];W[ba])",
+         "(;B[aa];W[ca])",
+         {"answer line 2 move 2: the reply ca gives win, but ba is a better defence (lose)"}},
+        {"(;B[aa];W[ba])", "(;B[aa])", {"answer line 2 is wrong, but the program does not refute aa"}},
+        {"(;B[aa];W[ba])",
+         "(;B[aa];W[ba]RC[3])",
+         {"solver: the wrong first move aa has only a reference line, which takes it back without a refutation"}},
+        {"(;B[ca];W[ba])",
+         "(;B[ca];W[ba]RC[2])",
+         {"answer line 3 is half right, but its first move ca gives lose, not a ko"}},
+        {"(;B[ba];W[ca];B[aa]RC[1])",
+         "(;B[ba];W[ca];B[aa]RC[1])(;B[ba];W[aa])",
+         {"answer line 2 is wrong, but its first move ba gives win"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(faultsOf(edited(c.from, c.to)), c.faults) << c.to;
+}
+
+TEST(Proof, ASecondSolutionIsAFault) {
+    // A two-point eye space: either point kills.
+    EXPECT_EQ(faultsOf("(;GM[1]SZ[19]QI[5]LV[3]GN[T]PL[B]TK[kill]AW[ca][ab][bb][cb][db][da]"
+                       "AB[ac][bc][cc][dc][ec][eb][ea]TG[bb](;B[ba];W[aa];B[ba]RC[1]))"),
+              std::vector<std::string>{"solver: aa wins too, but has no right line"});
+}
+
+// The source's region reaches the solver: leaving out an eye point gives the group a liberty
+// that nobody can fill.
+TEST(Proof, TheSourcesRegionIsUsed) {
+    EXPECT_EQ(faultsOf(edited("TG[bb]", "TG[bb]RG[aa][ba]")),
+              std::vector<std::string>{"solver: the target group is already unconditionally alive"});
+}
+
+}  // namespace

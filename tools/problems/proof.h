@@ -1,0 +1,25 @@
+// The solver's proof of a problem's answer lines: right lines win, half-right lines end in a
+// ko, no other first move wins, every reply of the program is a best defence (on a wrong line,
+// the refutation), and a wrong first move is refuted, not just shown.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/problems/oracle_file.h"
+#include "tools/problems/problem.h"
+
+namespace problems {
+
+struct ProofStats {
+    std::uint64_t nodes = 0;
+    double seconds = 0;
+};
+
+// The faults of one problem, each a line of text without the problem's name. `maxSeconds`
+// bounds the whole proof; what it does not reach is a fault.
+std::vector<std::string> proofFaults(const Problem& problem, const OracleInfo& info, double maxSeconds,
+                                     ProofStats& stats);
+
+}  // namespace problems
