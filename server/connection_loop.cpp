@@ -24,12 +24,12 @@ constexpr std::chrono::seconds kReportInterval{1};
 }  // namespace
 
 ConnectionLoop::ConnectionLoop(int listenFd, int stopFd, const Responses& responses, const ServerSettings& settings,
-                               std::size_t maxConnections)
+                               std::atomic<std::size_t>& open)
     : listenFd_(listenFd),
       stopFd_(stopFd),
       responses_(responses),
       settings_(settings),
-      maxConnections_(std::max<std::size_t>(maxConnections, 1)),
+      open_(open),
       scratch_(kReceiveChunk, '\0') {
     epoll_ = epoll_create1(EPOLL_CLOEXEC);
     if (epoll_ < 0) return;
@@ -68,19 +68,22 @@ void ConnectionLoop::run() {
         expire();
         // Connections closed during this round may still have had events in it.
         queues_[kClosed].clear();
-        if (!accepting_ && open_ < maxConnections_ && now_ >= resumeAt_) resumeAccepting();
+        if (!accepting_ && now_ >= resumeAt_) resumeAccepting();
         report();
     }
 }
 
 void ConnectionLoop::acceptClients() {
     for (int i = 0; i < kAcceptsPerWake; ++i) {
-        if (open_ >= maxConnections_ && !makeRoom()) {
-            pauseAccepting(now_);
+        if (!reserveRoom()) {
+            // Every connection of this loop is receiving a response: the clients wait in the
+            // listen queue while this loop looks again now and then and the others go on.
+            pauseAccepting(now_ + kAcceptRetry);
             return;
         }
         int fd = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
+            --open_;
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                 ++acceptFailures_;
@@ -102,10 +105,18 @@ void ConnectionLoop::acceptClients() {
         if (epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev) != 0) {
             ::close(fd);
             idle.pop_back();
-            continue;
+            --open_;
         }
-        ++open_;
     }
+}
+
+// Counts one more connection when the bound allows it, making room when it does not.
+bool ConnectionLoop::reserveRoom() {
+    if (open_.fetch_add(1) < settings_.maxConnections) return true;
+    --open_;
+    if (!makeRoom()) return false;
+    ++open_;
+    return true;
 }
 
 // Closes the connection that has waited longest for a request: idle since its last response

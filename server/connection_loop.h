@@ -3,6 +3,7 @@
 // connections whose time is up.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <list>
@@ -15,10 +16,11 @@ namespace server {
 
 class ConnectionLoop {
 public:
-    // Serves clients of `listenFd` until `stopFd` (an eventfd) becomes readable, holding at
-    // most `maxConnections` of them. `responses` and `settings` must outlive the loop.
+    // Serves clients of `listenFd` until `stopFd` (an eventfd) becomes readable. `open` counts
+    // the connections of every loop of the server, which together hold at most the settings'
+    // maxConnections. `responses`, `settings` and `open` must outlive the loop.
     ConnectionLoop(int listenFd, int stopFd, const Responses& responses, const ServerSettings& settings,
-                   std::size_t maxConnections);
+                   std::atomic<std::size_t>& open);
     ~ConnectionLoop();
     ConnectionLoop(const ConnectionLoop&) = delete;
     ConnectionLoop& operator=(const ConnectionLoop&) = delete;
@@ -46,6 +48,7 @@ private:
     };
 
     void acceptClients();
+    bool reserveRoom();
     bool makeRoom();
     void pauseAccepting(Clock::time_point until);
     void resumeAccepting();
@@ -64,10 +67,9 @@ private:
     const int listenFd_, stopFd_;
     const Responses& responses_;
     const ServerSettings& settings_;
-    const std::size_t maxConnections_;
+    std::atomic<std::size_t>& open_;
     int epoll_ = -1;
     Connections queues_[kQueues];
-    std::size_t open_ = 0;
     bool accepting_ = false;
     Clock::time_point now_, resumeAt_, lastReport_;
     std::string scratch_;

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -67,6 +68,7 @@ struct ProblemServer::Impl {
     std::size_t problems = 0;
     int listenFd = -1;
     int stopFd = -1;
+    std::atomic<std::size_t> open{0};  // connections of all loops
     std::vector<std::unique_ptr<ConnectionLoop>> loops;
     std::vector<std::thread> threads;
 };
@@ -85,6 +87,7 @@ std::unique_ptr<ProblemServer> ProblemServer::start(std::string documentBytes, s
     if (!problems) return fail("the problem document is not a JSON object with a \"QuestionIdx\" array");
 
     unsigned threads = std::max(settings.threads, 1u);
+    settings.maxConnections = std::max<std::size_t>(settings.maxConnections, 1);
     auto impl = std::make_unique<Impl>(std::move(documentBytes), std::to_string(*problems), std::move(settings));
     impl->host = host;
     impl->problems = *problems;
@@ -95,10 +98,9 @@ std::unique_ptr<ProblemServer> ProblemServer::start(std::string documentBytes, s
     impl->stopFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (impl->stopFd < 0) return fail("cannot make the server's stop signal");
 
-    std::size_t share = (impl->settings.maxConnections + threads - 1) / threads;
     for (unsigned i = 0; i < threads; ++i) {
         auto loop =
-            std::make_unique<ConnectionLoop>(impl->listenFd, impl->stopFd, impl->responses, impl->settings, share);
+            std::make_unique<ConnectionLoop>(impl->listenFd, impl->stopFd, impl->responses, impl->settings, impl->open);
         if (!loop->ready()) return fail("cannot make the server's event loop");
         impl->loops.push_back(std::move(loop));
     }

@@ -67,10 +67,11 @@ TEST(SlowClients, FiveHundredSlowHeadsDoNotDelayOthersAndAreDroppedByDeadlineOrF
     if (!canOpenDescriptors(2 * kSlow + 100)) GTEST_SKIP() << "too few file descriptors for " << kSlow << " clients";
     struct Case {
         std::size_t maxConnections;
+        unsigned threads;
         const char* logged;
     } cases[] = {
-        {1024, "did not arrive within"},  // all held until the header deadline
-        {100, "closed to make room at the limit"},  // the oldest dropped for each newcomer
+        {1024, 1, "did not arrive within"},  // all held until the header deadline
+        {100, 4, "closed to make room at the limit"},  // the oldest dropped for each newcomer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxConnections);
@@ -78,6 +79,7 @@ TEST(SlowClients, FiveHundredSlowHeadsDoNotDelayOthersAndAreDroppedByDeadlineOrF
         server::ServerSettings settings;
         settings.headerTimeout = 1500ms;
         settings.maxConnections = c.maxConnections;
+        settings.threads = c.threads;
         auto s = startServer(settings, log);
         ASSERT_TRUE(s);
         auto opened = Clock::now();
