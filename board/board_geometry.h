@@ -42,6 +42,9 @@ BoardWindow board_window(Corner corner);
 // The lines of "badukpan.png" (718 x 722) cross at x = 25 + 37.1 column, y = 696 - 37.1 row.
 inline constexpr double kLineSpacing = 37.1;
 
+// Stones, markers and marks are drawn at this scale, so that a stone fills one cell.
+inline constexpr float kStoneScale = 0.53f;
+
 // The centre of `p` on the board picture (origin at its lower left), formed in double so that
 // the lines meet the picture's grid exactly.
 engine::Vec2 point_position(Point p);

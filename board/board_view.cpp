@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kStoneScale = 0.53f;
-
 engine::Sprite* point_sprite(engine::Sprite* board, const char* file, engine::Vec2 at, float scale) {
     engine::Sprite* sprite = engine::Sprite::create(file);
     sprite->setPosition(at);
@@ -81,13 +79,12 @@ void Solve::create_board(const std::string& boardSize) {
         {&pyosik_d_grid, "D_pyosik.png"},
         {&pyosik_e_grid, "E_pyosik.png"},
     };
-    for (int r = 0; r <= 18; ++r)
-        for (int c = 0; c <= 18; ++c) {
-            const engine::Vec2 at = point_position({r, c});
-            for (const auto& [grid, file] : layers)
-                (*grid)[r][c] = point_sprite(badukpan_sprite, file, at, kStoneScale);
-            cross_grid[r][c] = point_sprite(badukpan_sprite, "cross.png", at, 1);
-        }
+    for (const Point p : kBoardPoints) {
+        const engine::Vec2 at = point_position(p);
+        for (const auto& [grid, file] : layers)
+            (*grid)[p.row][p.column] = point_sprite(badukpan_sprite, file, at, kStoneScale);
+        cross_grid[p.row][p.column] = point_sprite(badukpan_sprite, "cross.png", at, 1);
+    }
     // Point names in the margin, above the stones so that an edge stone does not hide them.
     engine::Sprite* coordinates = engine::Sprite::create("board_coordinates.png");
     const engine::Size board = badukpan_sprite->getContentSize();

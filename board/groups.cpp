@@ -146,8 +146,7 @@ void rebuild_all(const Scan& side) {
     side.run_above->clear();
     side.run->clear();
     GroupIndex index;
-    for (int r = 0; r <= 18; ++r)
-        for (int c = 0; c <= 18; ++c) scan_step(side, index, r, c);
+    for (const Point p : kBoardPoints) scan_step(side, index, p.row, p.column);
     // The repeated last step closes a run that the first one at (18, 18) started.
     scan_step(side, index, 18, 18);
     Solve::Texts& masses = *side.masses;

@@ -31,12 +31,11 @@ void Solve::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     for (const engine::Touch* t : touches) {
         if (t->location.y <= kTouchBand.bottom || t->location.y >= kTouchBand.top) continue;
         const engine::Vec2 p = badukpan_sprite->convertToNodeSpace(t->location);
-        for (int r = 0; r <= 18; ++r)
-            for (int c = 0; c <= 18; ++c)
-                if (cross_grid[r][c]->getBoundingBox().contains(p)) {
-                    touch(r, c, color_to_play);
-                    return;
-                }
+        for (const Point at : kBoardPoints)
+            if (cross_grid[at.row][at.column]->getBoundingBox().contains(p)) {
+                touch(at.row, at.column, color_to_play);
+                return;
+            }
     }
 }
 

@@ -18,7 +18,7 @@ SnapshotStore::SnapshotStore()
 SnapshotStore::~SnapshotStore() = default;
 
 bool SnapshotStore::valid(int index, int row, int column) {
-    return index >= 0 && index < kCount && row >= 0 && row <= 18 && column >= 0 && column <= 18;
+    return index >= 0 && index < kCount && on_board({row, column});
 }
 
 std::string SnapshotStore::cell(int index, int row, int column) const {

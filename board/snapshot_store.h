@@ -43,10 +43,10 @@ public:
     int firstEmpty() const;
 
 private:
-    static constexpr int kCells = 19 * 19;
+    static constexpr int kCells = kBoardLines * kBoardLines;
     static bool valid(int index, int row, int column);
     static std::size_t at(int index, int row, int column) {
-        return static_cast<std::size_t>(index) * kCells + row * 19 + column;
+        return static_cast<std::size_t>(index) * kCells + row * kBoardLines + column;
     }
 
     std::vector<CellKind> kinds_;

@@ -15,6 +15,13 @@ struct Point {
     friend constexpr auto operator<=>(const Point&, const Point&) = default;
 };
 
+// Every point of the board, row by row.
+inline constexpr std::array<Point, kBoardLines* kBoardLines> kBoardPoints = [] {
+    std::array<Point, kBoardLines * kBoardLines> points{};
+    for (int i = 0; i < kBoardLines * kBoardLines; ++i) points[i] = {i / kBoardLines, i % kBoardLines};
+    return points;
+}();
+
 constexpr bool on_board(Point p) {
     return p.row >= 0 && p.row < kBoardLines && p.column >= 0 && p.column < kBoardLines;
 }

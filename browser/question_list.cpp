@@ -4,8 +4,8 @@
 #include "browser/list.h"
 
 #include "app/data_singleton.h"
-#include "board/board_texts.h"
 #include "board/board_geometry.h"
+#include "board/board_texts.h"
 #include "browser/scroll_menu.h"
 #include "catalogue/draw_depths.h"
 #include "catalogue/stored_keys.h"
@@ -33,11 +33,10 @@ struct Placement {
     engine::Vec2 subject_position;
 };
 
-Placement placement(const std::string& location) {
-    if (location == "LT") return {-112, {1, 1}, {700, 440}};
-    if (location == "RT") return {-112, {0, 1}, {50, 440}};
-    if (location == "LB") return {112, {1, 1}, {700, 320}};
-    return {112, {0, 1}, {50, 320}};
+Placement placement(Corner corner) {
+    static constexpr Placement placements[] = {
+        {-112, {1, 1}, {700, 440}}, {-112, {0, 1}, {50, 440}}, {112, {1, 1}, {700, 320}}, {112, {0, 1}, {50, 320}}};
+    return placements[static_cast<int>(corner)];
 }
 
 // The grid of `stone` in List::stone_grids: the black kinds come first, in StoneKind order.
@@ -110,7 +109,7 @@ void List::set_question(int slot, int index, const std::string& subject) {
         badge->addChild(number);
     }
 
-    const Placement place = placement(sel_Location[index]);
+    const Placement place = placement(corner_of(sel_Location[index]));
     board->setPosition(0, place.board_y);
     title->setAnchorPoint(place.subject_anchor);
     title->setPosition(place.subject_position);
@@ -134,7 +133,7 @@ void List::set_question(int slot, int index, const std::string& subject) {
             for (int kind = 0; kind < 8; ++kind) {
                 engine::Sprite* stone = engine::Sprite::create(kStoneFiles[kind]);
                 stone->setPosition(at);
-                stone->setScale(0.53f);
+                stone->setScale(kStoneScale);
                 stone->setVisible(false);
                 board->addChild(stone, 0);
                 stone_grids[kind][r][c] = stone;

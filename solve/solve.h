@@ -17,6 +17,7 @@
 #pragma once
 
 #include "board/snapshot_store.h"
+#include "board/stone.h"
 #include "catalogue/draw_depths.h"
 #include "catalogue/handover.h"
 #include "engine/clipping_node.h"
@@ -32,7 +33,7 @@
 
 class Solve : public engine::Scene {
 public:
-    using Grid = std::array<std::array<engine::Sprite*, 19>, 19>;
+    using Grid = std::array<std::array<engine::Sprite*, kBoardLines>, kBoardLines>;
     using Texts = std::vector<std::string>;
 
     // Assigns the thirteen lists to the hand-over arrays, then creates the scene; null when the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "board/board_texts.h"
 #include "tools/problems/document.h"
 #include "tools/problems/game_replay.h"
 #include "tools/problems/replay.h"
@@ -11,14 +12,13 @@
 namespace problems {
 namespace {
 
-std::string key(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.column); }
-
 void checkShown(const BoardView& view, Point p, const std::string& what, std::vector<std::string>& faults) {
     if (!board_window(view.corner).contains(p))
-        faults.push_back(what + " " + key(p) + " lies outside the " + std::string(corner_name(view.corner)) +
+        faults.push_back(what + " " + point_text(p) + " lies outside the " + std::string(corner_name(view.corner)) +
                          " board window");
     else if (!shows(view, p))
-        faults.push_back(what + " " + key(p) + " is not visible at size " + std::string(board_size_name(view.size)));
+        faults.push_back(what + " " + point_text(p) + " is not visible at size " +
+                         std::string(board_size_name(view.size)));
 }
 
 bool isPrefix(const std::vector<Move>& a, const std::vector<Move>& b) {
@@ -34,8 +34,7 @@ void checkLine(const Problem& p, GameReplay& game, size_t index, std::vector<std
         checkShown(p.view, m.at, where + " move " + std::to_string(i + 1), faults);
         if (m.colour != expected) {
             faults.push_back(where + " move " + std::to_string(i + 1) +
-                             " has the wrong colour: colours alternate from " +
-                             (p.toPlay == Colour::Black ? "black" : "white"));
+                             " has the wrong colour: colours alternate from " + std::string(colour_word(p.toPlay)));
             break;
         }
         expected = opponent(expected);
@@ -45,7 +44,7 @@ void checkLine(const Problem& p, GameReplay& game, size_t index, std::vector<std
         checkShown(p.view, m.mark.at, where + " mark", faults);
         if (m.moveNumber > static_cast<int>(line.moves.size()) || line.moves[m.moveNumber - 1].at != m.movePoint)
             faults.push_back(where + " has a mark for move " + std::to_string(m.moveNumber) + " at " +
-                             key(m.movePoint) + ", which is not a move of the line");
+                             point_text(m.movePoint) + ", which is not a move of the line");
         if (!m.message.empty()) messages.insert(m.message);
     }
     // The game shows the last message of a set for every marked move, so a set may carry one.
@@ -71,7 +70,7 @@ std::vector<std::string> checkProblem(const ProblemRecord& record) {
     if (p.setup.empty()) faults.push_back("QuestionData has no stone");
     for (const SetupStone& s : p.setup) {
         checkShown(p.view, s.at, "QuestionData stone", faults);
-        if (!taken.insert(s.at).second) faults.push_back("QuestionData has two stones on " + key(s.at));
+        if (!taken.insert(s.at).second) faults.push_back("QuestionData has two stones on " + point_text(s.at));
     }
     for (const Mark& m : p.marks) checkShown(p.view, m.at, "PyosikData mark", faults);
     if (std::none_of(p.lines.begin(), p.lines.end(), [](const AnswerLine& l) { return l.code == kRight; }))

@@ -25,15 +25,13 @@ const char* colourWord(int code) {
 }
 
 std::optional<std::string> boardDifference(Solve& s, const GoBoard& board) {
-    for (int row = 0; row < 19; ++row)
-        for (int col = 0; col < 19; ++col) {
-            const Point p{row, col};
-            const std::optional<Colour> expected = board.at(p);
-            const int want = expected ? colour_code(*expected) : 0;
-            if (const int shown = shownColour(s, p); shown != want)
-                return "the game shows " + std::string(colourWord(shown)) + " on " + point_text(p) + ", the rules " +
-                       colourWord(want);
-        }
+    for (const Point p : kBoardPoints) {
+        const std::optional<Colour> expected = board.at(p);
+        const int want = expected ? colour_code(*expected) : 0;
+        if (const int shown = shownColour(s, p); shown != want)
+            return "the game shows " + std::string(colourWord(shown)) + " on " + point_text(p) + ", the rules " +
+                   colourWord(want);
+    }
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ template <typename Grid>
 std::vector<Point> groupAt(const Grid& grid, Point p) {
     int colour = grid[p.row][p.column];
     std::vector<Point> group{p};
-    std::array<std::array<bool, 19>, 19> seen{};
+    std::array<std::array<bool, kBoardLines>, kBoardLines> seen{};
     seen[p.row][p.column] = true;
     for (size_t i = 0; i < group.size(); ++i) {
         for (Point n : neighbours(group[i])) {

@@ -19,7 +19,7 @@ public:
     std::optional<Colour> at(Point p) const;
 
 private:
-    using Grid = std::array<std::array<int, 19>, 19>;  // 0 empty, else the colour code
+    using Grid = std::array<std::array<int, kBoardLines>, kBoardLines>;  // 0 empty, else the colour code
     int removeIfDead(Grid& grid, Point p) const;
     bool hasLiberty(const Grid& grid, Point p) const;
 
