@@ -1,7 +1,7 @@
 // Play and Benson's test on region bit sets.
 #include "tools/solver/local_board.h"
 
-#include <vector>
+#include <array>
 
 namespace solver {
 
@@ -60,10 +60,11 @@ Cells unconditionallyAlive(const Rules& rules, const LocalBoard& b, int colour) 
     // Regions: connected sets of cells without our stones; one that touches the outside (an empty
     // point or an opponent chain there) can never become an eye.
     const Cells open = region.outsideLiberty | region.safeNeighbour[1 - colour];
-    std::vector<Cells> blocks, areas;
+    std::array<Cells, kMaxCells> blocks, areas;
+    int blockCount = 0, areaCount = 0;
     for (Cells rest = own; rest;) {
         Cells g = rules.groupOf(b, std::countr_zero(rest));
-        blocks.push_back(g);
+        blocks[blockCount++] = g;
         rest &= ~g;
     }
     for (Cells rest = rules.all() & ~own; rest;) {
@@ -73,24 +74,25 @@ Cells unconditionallyAlive(const Rules& rules, const LocalBoard& b, int colour) 
             area |= frontier;
         }
         rest &= ~area;
-        if (!(area & open)) areas.push_back(area);
+        if (!(area & open)) areas[areaCount++] = area;
     }
     const Cells empty = rules.empty(b);
-    std::vector<bool> blockIn(blocks.size(), true), areaIn(areas.size(), true);
+    std::array<bool, kMaxCells> blockIn, areaIn;
+    blockIn.fill(true), areaIn.fill(true);
     for (bool changed = true; changed;) {
         changed = false;
-        for (size_t i = 0; i < blocks.size(); ++i) {
+        for (int i = 0; i < blockCount; ++i) {
             if (!blockIn[i] || rules.anchored(blocks[i], colour)) continue;
             const Cells libs = rules.liberties(b, blocks[i]);
             int vital = 0;
-            for (size_t j = 0; j < areas.size() && vital < 2; ++j)
+            for (int j = 0; j < areaCount && vital < 2; ++j)
                 if (areaIn[j] && (rules.neighbours(areas[j]) & blocks[i]) && !(areas[j] & empty & ~libs)) ++vital;
             if (vital < 2) blockIn[i] = false, changed = true;
         }
         // An area whose border holds a block that fell out can be filled from there.
-        for (size_t j = 0; j < areas.size(); ++j) {
+        for (int j = 0; j < areaCount; ++j) {
             if (!areaIn[j]) continue;
-            for (size_t i = 0; i < blocks.size(); ++i)
+            for (int i = 0; i < blockCount; ++i)
                 if (!blockIn[i] && (rules.neighbours(areas[j]) & blocks[i])) {
                     areaIn[j] = false, changed = true;
                     break;
@@ -98,7 +100,7 @@ Cells unconditionallyAlive(const Rules& rules, const LocalBoard& b, int colour) 
         }
     }
     Cells alive = 0;
-    for (size_t i = 0; i < blocks.size(); ++i)
+    for (int i = 0; i < blockCount; ++i)
         if (blockIn[i]) alive |= blocks[i];
     return alive;
 }

@@ -2,6 +2,7 @@
 #include "tools/solver/search.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <random>
 
@@ -96,35 +97,45 @@ bool ProofSearch::attackerWins(Goal goal, int bound, const std::vector<LocalBoar
 int ProofSearch::staticWinner(const LocalBoard& b) const {
     if (!(b.stones[defender_] & targetBit_)) return attacker_;
     const Cells target = rules_.groupOf(b, rules_.region().targetCell);
-    if (rules_.anchored(target, defender_) || (unconditionallyAlive(rules_, b, defender_) & targetBit_))
+    if (rules_.anchored(target, defender_)) return defender_;
+    // Each of the two vital areas Benson's test needs holds a liberty of the group.
+    if (std::popcount(rules_.liberties(b, target)) >= 2 && (unconditionallyAlive(rules_, b, defender_) & targetBit_))
         return defender_;
     return -1;
 }
 
-// Empty cells, likeliest first: captures, then the target's liberties and points with room around.
-void ProofSearch::orderMoves(const LocalBoard& b, int toMove, int best, std::vector<int>& out) const {
+// Empty cells, likeliest first: captures and escapes from atari, then the target's liberties
+// and points with room around. Returns how many cells `out` holds.
+int ProofSearch::orderMoves(const LocalBoard& b, int toMove, int best, std::array<int, kMaxCells>& out) const {
     const Cells empty = rules_.empty(b);
     const Cells targetLiberties = rules_.liberties(b, rules_.groupOf(b, rules_.region().targetCell));
-    std::vector<std::pair<int, int>> scored;
+    Cells inAtari[2] = {0, 0}, twoLiberties[2] = {0, 0};
+    for (int c = 0; c < 2; ++c)
+        for (Cells rest = b.stones[c]; rest;) {
+            const Cells group = rules_.groupOf(b, std::countr_zero(rest));
+            rest &= ~group;
+            if (rules_.anchored(group, c)) continue;
+            const int liberties = std::popcount(rules_.liberties(b, group));
+            if (liberties == 1) inAtari[c] |= group;
+            if (liberties == 2) twoLiberties[c] |= group;
+        }
+    const int other = 1 - toMove;
+    std::array<std::pair<int, int>, kMaxCells> scored;
+    int count = 0;
     for (Cells s = empty; s; s &= s - 1) {
         const int cell = std::countr_zero(s);
         const Cells adjacent = rules_.region().adjacent[cell];
         int score = 2 * std::popcount(adjacent & empty);
         if (targetLiberties & bitOf(cell)) score += 4;
-        for (Cells n = adjacent & b.stones[1 - toMove]; n; n &= n - 1) {
-            const Cells group = rules_.groupOf(b, std::countr_zero(n));
-            if (rules_.anchored(group, 1 - toMove)) continue;
-            const int liberties = std::popcount(rules_.liberties(b, group));
-            score += liberties == 1 ? 20 + std::popcount(group) : liberties == 2 ? 3 : 0;
-        }
-        for (Cells n = adjacent & b.stones[toMove]; n; n &= n - 1)
-            if (rules_.inAtari(b, rules_.groupOf(b, std::countr_zero(n)), toMove)) score += 10;
+        if (adjacent & inAtari[other]) score += 20 + std::popcount(adjacent & inAtari[other]);
+        if (adjacent & twoLiberties[other]) score += 3;
+        if (adjacent & inAtari[toMove]) score += 10;
         if (cell == best) score += 1000;
-        scored.push_back({-score, cell});
+        scored[count++] = {-score, cell};
     }
-    std::sort(scored.begin(), scored.end());
-    out.clear();
-    for (auto [score, cell] : scored) out.push_back(cell);
+    std::sort(scored.begin(), scored.begin() + count);
+    for (int i = 0; i < count; ++i) out[i] = scored[i].second;
+    return count;
 }
 
 // The index of an earlier position of the line equal to `b`, or -1.
@@ -182,9 +193,10 @@ ProofSearch::Proof ProofSearch::visit(int depth, int toMove, bool lastPass, int 
     if (lastPass && passWinner == toMove) return finish(Proof{true}, kPass);
 
     Proof loss{false};
-    std::vector<int> moves;
-    orderMoves(board, toMove, best, moves);
-    for (int cell : moves) {
+    std::array<int, kMaxCells> moves;
+    const int count = orderMoves(board, toMove, best, moves);
+    for (int i = 0; i < count; ++i) {
+        const int cell = moves[i];
         if (bound && cell == koCell) continue;
         LocalBoard next = board;
         Played played;

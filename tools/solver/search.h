@@ -16,6 +16,7 @@
 // could be one of them.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -57,7 +58,7 @@ private:
     struct Proof;
     Proof visit(int depth, int toMove, bool lastPass, int koCell);
     int staticWinner(const LocalBoard& b) const;
-    void orderMoves(const LocalBoard& b, int toMove, int best, std::vector<int>& out) const;
+    int orderMoves(const LocalBoard& b, int toMove, int best, std::array<int, kMaxCells>& out) const;
     int repeats(const LocalBoard& b, int depth) const;
     std::uint64_t hash(const LocalBoard& b, std::uint32_t meta) const;
 
