@@ -3,6 +3,7 @@
 #include "app/game_probe.h"
 
 #include "app/data_singleton.h"
+#include "board/board_queries.h"
 #include "board/mark_grids.h"
 #include "catalogue/text.h"
 #include "engine/label.h"
@@ -14,29 +15,26 @@ namespace {
 
 Solve* runningSolve() { return dynamic_cast<Solve*>(engine::SceneRunner::instance().runningScene()); }
 
-bool shows(const engine::Sprite* s) { return s && s->isVisibleInTree(); }
+// Drawn: it and every ancestor visible.
+bool onScreen(const engine::Sprite* s) { return s && s->isVisibleInTree(); }
 
-// The characters of `print board`, in the order that decides which one a point shows.
+// The characters of `print board`, by colour and kind.
 char boardChar(const Solve& s, int r, int c) {
-    if (shows(s.black_stone_grid[r][c])) return 'X';
-    if (shows(s.black_semo_grid[r][c])) return 'B';
-    if (shows(s.black_round_grid[r][c])) return 'b';
-    if (shows(s.white_stone_grid[r][c])) return 'O';
-    if (shows(s.white_semo_grid[r][c])) return 'W';
-    if (shows(s.white_round_grid[r][c])) return 'w';
-    return '.';
+    static constexpr char kChars[2][3] = {{'X', 'B', 'b'}, {'O', 'W', 'w'}};
+    const std::optional<Stone> stone = stone_at(s, {r, c});
+    return stone ? kChars[colour_index(stone->colour)][static_cast<int>(stone->kind)] : '.';
 }
 
 char markChar(const Solve& s, int r, int c) {
     const auto grids = mark_grids(s);
     for (int i = 0; i < 5; ++i)
-        if (shows((*grids[i])[r][c])) return static_cast<char>('A' + i);
+        if (onScreen((*grids[i])[r][c])) return static_cast<char>('A' + i);
     return '.';
 }
 
 // The number a plain stone shows, or empty.
 std::string shownNumber(const engine::Sprite* stone) {
-    if (!shows(stone)) return {};
+    if (!onScreen(stone)) return {};
     for (const engine::Node* child : stone->getChildren()) {
         auto* label = dynamic_cast<const engine::Label*>(child);
         if (label && label->isVisible() && !label->getString().empty()) return label->getString();
@@ -61,7 +59,7 @@ std::string visiblePanels(const Solve& s) {
     };
     std::vector<std::string> names;
     for (const auto& [name, sprite] : panels)
-        if (shows(sprite)) names.push_back(name);
+        if (onScreen(sprite)) names.push_back(name);
     return join(",", names);
 }
 

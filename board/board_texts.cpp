@@ -38,8 +38,9 @@ const KeyTables& tables() {
 std::string point_text(Point p) { return std::to_string(p.row) + "_" + std::to_string(p.column); }
 
 std::string stone_text(Point p, Stone stone) {
-    static constexpr const char* kind_infixes[] = {"_", "_semo_", "_round_"};
-    return point_text(p) + kind_infixes[static_cast<int>(stone.kind)] + std::string(colour_word(stone.colour));
+    std::string text = point_text(p) + "_";
+    if (stone.kind != StoneKind::Plain) text += std::string(marked_kind_word(stone.kind)) + "_";
+    return text + std::string(colour_word(stone.colour));
 }
 
 const std::string& point_key(Point p) { return tables().points[p.row + 1][p.column]; }
@@ -53,6 +54,17 @@ std::string_view colour_word(Colour colour) { return colour == Colour::Black ? "
 std::optional<Colour> colour_named(std::string_view word) {
     for (Colour colour : {Colour::Black, Colour::White})
         if (word == colour_word(colour)) return colour;
+    return std::nullopt;
+}
+
+std::string_view marked_kind_word(StoneKind kind) {
+    static constexpr std::string_view words[] = {"", "semo", "round"};
+    return words[static_cast<int>(kind)];
+}
+
+std::optional<StoneKind> marked_kind_named(std::string_view word) {
+    for (StoneKind kind : {StoneKind::Semo, StoneKind::Round})
+        if (word == marked_kind_word(kind)) return kind;
     return std::nullopt;
 }
 
@@ -81,8 +93,8 @@ std::optional<NamedStone> read_named_stone(const std::string& item) {
     if (!on_board(p)) return std::nullopt;
     const std::string& kind = fields[2];
     if (const auto colour = colour_named(kind)) return NamedStone{p, *colour, StoneKind::Plain};
-    if ((kind != "semo" && kind != "round") || fields.size() < 4) return std::nullopt;
-    const StoneKind k = kind == "semo" ? StoneKind::Semo : StoneKind::Round;
-    if (const auto colour = colour_named(fields[3])) return NamedStone{p, *colour, k};
+    const auto marked = marked_kind_named(kind);
+    if (!marked || fields.size() < 4) return std::nullopt;
+    if (const auto colour = colour_named(fields[3])) return NamedStone{p, *colour, *marked};
     return std::nullopt;
 }

@@ -21,6 +21,10 @@ const std::string& member_key(Colour colour, StoneKind kind, Point p);
 
 // "black" or "white".
 std::string_view colour_word(Colour colour);
+// The word of a marked kind in stone texts: "semo" or "round" (a plain stone has none).
+std::string_view marked_kind_word(StoneKind kind);
+// The marked kind of exactly "semo" or "round"; nothing for any other text.
+std::optional<StoneKind> marked_kind_named(std::string_view word);
 // The colour of exactly "black" or "white"; nothing for any other text.
 std::optional<Colour> colour_named(std::string_view word);
 // The colour of a colour word as the board reads it: every text but "white" is black (every

@@ -58,8 +58,7 @@ std::optional<SetupStone> parseSetup(std::string_view entry) {
     }
     std::optional<Colour> c = f.size() == 4 ? colour_named(f[3]) : std::nullopt;
     if (!c) return std::nullopt;
-    if (f[2] == "semo") return SetupStone{*at, *c, StoneKind::Semo};
-    if (f[2] == "round") return SetupStone{*at, *c, StoneKind::Round};
+    if (std::optional<StoneKind> kind = marked_kind_named(f[2])) return SetupStone{*at, *c, *kind};
     return std::nullopt;
 }
 
