@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 count=${document%.json}.count
 
 rm -rf "$work"
-mkdir -p "$work"/{conf,document,logs,tmp}
+mkdir -p "$work"/{conf,document,logs,tmp,site}
 cp "$here/nginx.conf" "$work/conf/nginx.conf"
 cp "$document" "$work/document/problems.json"
 cp "$count" "$work/document/problems.count"

@@ -73,6 +73,14 @@ std::string parseCommand(const std::string& name, const std::string& rest, Comma
         c.numbers = {static_cast<double>(row), static_cast<double>(column)};
         return {};
     };
+    // A button tag: a whole number, or a name from the game's table of tags.
+    auto buttonTag = [&](const std::string& word, const std::string& command) -> std::string {
+        if (toInteger(word, c.count)) return {};
+        const std::optional<int> named = buttonTagNamed(word);
+        if (!named) return command + ": no button tag is named '" + word + "'";
+        c.count = *named;
+        return {};
+    };
     auto bare = [&](K kind) -> std::string {
         c.kind = kind;
         return args.empty() ? std::string() : name + " takes no arguments";
@@ -104,11 +112,7 @@ std::string parseCommand(const std::string& name, const std::string& rest, Comma
     if (name == "press") {
         c.kind = K::Press;
         if (args.size() != 1) return "press needs one tag, a whole number or a name";
-        if (toInteger(args[0], c.count)) return {};
-        const std::optional<int> named = buttonTagNamed(args[0]);
-        if (!named) return "press: no button tag is named '" + args[0] + "'";
-        c.count = *named;
-        return {};
+        return buttonTag(args[0], "press");
     }
     if (name == "shot") {
         c.kind = K::Shot;
@@ -123,6 +127,10 @@ std::string parseCommand(const std::string& name, const std::string& rest, Comma
         static const char* const simple[] = {"scene", "board", "marks", "numbers", "state", "texts", "store", "events"};
         for (const char* s : simple)
             if (c.text == s) return args.size() == 1 ? std::string() : "print " + c.text + " takes nothing more";
+        if (c.text == "button") {
+            if (args.size() != 2) return "print button needs one tag, a whole number or a name";
+            return buttonTag(args[1], "print button");
+        }
         if (c.text != "point") return "cannot print '" + c.text + "'";
         args.erase(args.begin());
         return boardPoint("print point needs a row and a column from 0 to 18");

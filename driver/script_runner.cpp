@@ -184,8 +184,12 @@ private:
             fail(c, "no button with tag " + std::to_string(c.count) + " to press");
             return;
         }
-        engine::Size s = item->getContentSize();
-        tap(item->convertToWorldSpace({s.width / 2, s.height / 2}));
+        tap(buttonCentre(*item));
+    }
+
+    static engine::Vec2 buttonCentre(const engine::MenuItem& item) {
+        engine::Size s = item.getContentSize();
+        return item.convertToWorldSpace({s.width / 2, s.height / 2});
     }
 
     void type(const Command& c) {
@@ -216,6 +220,15 @@ private:
             lines.push_back("point " + std::to_string(static_cast<int>(c.numbers[0])) + " " +
                             std::to_string(static_cast<int>(c.numbers[1])) + " " + formatNumber(centre->x) + " " +
                             formatNumber(centre->y));
+        } else if (what == "button") {
+            const engine::MenuItem* item = scene ? pressableItem(*scene, c.count) : nullptr;
+            if (!item) {
+                fail(c, "no button with tag " + std::to_string(c.count) + " to press");
+                return;
+            }
+            engine::Vec2 centre = buttonCentre(*item);
+            lines.push_back("button " + std::to_string(c.count) + " " + formatNumber(centre.x) + " " +
+                            formatNumber(centre.y));
         } else if (what == "state") {
             lines = stateLines();
         } else if (what == "texts") {

@@ -1,6 +1,7 @@
-// The system's URL opener: only http:// and https:// links are opened, by running the desktop's
-// opener program directly with the link as its one argument (never through a shell). Anything
-// else is logged and ignored. Headless mode records "url URL" and opens nothing.
+// The system's URL opener: only http:// and https:// links are opened, on the desktop by running
+// its opener program directly with the link as its one argument (never through a shell), on the
+// web in a new tab without a handle back to the game. Anything else is logged and ignored.
+// Headless mode records "url URL" and opens nothing.
 #pragma once
 
 #include <string>

@@ -1,0 +1,128 @@
+// The store on the web: the browser's localStorage, whose writes are synchronous, so a value is
+// kept by the browser when the call returns and a closed tab loses nothing. Values are read once
+// at opening and kept in memory; every key carries the store's prefix, so that other pages of
+// the same origin keep theirs. When the browser refuses the storage (blocked, private mode,
+// quota full) the game goes on in memory and tells the player once that progress is not kept.
+#include "engine/store.h"
+
+#include "engine/log.h"
+#include "engine/message_box.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+// Each answers 1 when done, 0 when the browser refused.
+EM_JS(int, storageWorks, (const char* probeKey), {
+    try {
+        const key = UTF8ToString(probeKey);
+        window.localStorage.setItem(key, "1");
+        window.localStorage.removeItem(key);
+        return 1;
+    } catch (e) { return 0; }
+});
+
+EM_JS(int, storageSet, (const char* key, const char* value), {
+    try {
+        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+        return 1;
+    } catch (e) { return 0; }
+});
+
+// Every stored key that starts with `prefix`, with its value, as one block of text:
+// key NUL value NUL ... (malloc'd; the caller frees it), or null when the storage is refused.
+EM_JS(char*, storageEntries, (const char* prefixText), {
+    try {
+        const prefix = UTF8ToString(prefixText);
+        const storage = window.localStorage;
+        const nul = String.fromCharCode(0);  // no backslashes in code emscripten embeds
+        let text = "";
+        for (let i = 0; i < storage.length; ++i) {
+            const key = storage.key(i);
+            if (key != = null && key.startsWith(prefix))
+                text += key.substring(prefix.length) + nul + storage.getItem(key) + nul;
+        }
+        const size = lengthBytesUTF8(text) + 1;
+        const block = _malloc(size);
+        stringToUTF8(text, block, size);
+        return block;
+    } catch (e) { return 0; }
+});
+
+constexpr const char* kRefusedText =
+    "This browser does not let the game keep your progress: solved problems and favourites last only until the page "
+    "is closed.";
+constexpr const char* kRefusedTitle = "Progress not kept";
+
+class LocalStore final : public Store {
+public:
+    explicit LocalStore(std::string prefix) : prefix_(std::move(prefix)) {}
+
+    // Reads what the browser holds; false when the storage is refused.
+    bool load() {
+        if (!storageWorks((prefix_ + ".probe").c_str())) return false;
+        char* block = storageEntries(prefix_.c_str());
+        if (!block) return false;
+        // The block ends with the NUL after the last value, then the terminating NUL.
+        for (const char* at = block; *at;) {
+            std::string key = at;
+            at += key.size() + 1;
+            std::string value = at;
+            at += value.size() + 1;
+            values_[std::move(key)] = std::move(value);
+        }
+        std::free(block);
+        return true;
+    }
+
+    int getInt(const std::string& key) override {
+        auto found = values_.find(key);
+        return found == values_.end() ? 0 : std::atoi(found->second.c_str());
+    }
+    void setInt(const std::string& key, int value) override { write(key, std::to_string(value)); }
+    std::string getString(const std::string& key) override {
+        auto found = values_.find(key);
+        return found == values_.end() ? std::string() : found->second;
+    }
+    void setString(const std::string& key, const std::string& value) override { write(key, value); }
+    std::vector<std::pair<std::string, std::string>> entries() override { return {values_.begin(), values_.end()}; }
+
+    // Shows the one message about progress not being kept, unless it has been shown.
+    void refused(const std::string& why) {
+        if (told_) return;
+        told_ = true;
+        log("engine", "the browser refuses the store (" + why + "); progress is kept only while the page is open",
+            LogLevel::Error);
+        showMessageBox(kRefusedText, kRefusedTitle);
+    }
+
+private:
+    void write(const std::string& key, const std::string& value) {
+        // The value stays for this visit either way, so the game behaves the same until the
+        // page closes.
+        values_[key] = value;
+        if (!storageSet((prefix_ + key).c_str(), value.c_str()))
+            refused("a write was refused, perhaps its quota is full");
+    }
+
+    std::string prefix_;
+    std::map<std::string, std::string> values_;
+    bool told_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> openStore(const std::string& path) {
+    auto store = std::make_unique<LocalStore>(path + "/");
+    if (!store->load()) store->refused("it cannot be read or written");
+    return store;
+}
+
+std::string defaultStorePath() { return "pellando"; }
+
+}  // namespace engine
