@@ -18,6 +18,7 @@ namespace {
 
 // The page's address up to its folder: the problem set lives beside the page, so a copy of
 // the site under any path finds its own.
+// clang-format off
 EM_JS(char*, pageBase, (), {
     let base = new URL(".", window.location.href).href;
     if (base.endsWith("/")) base = base.slice(0, -1);
@@ -26,6 +27,7 @@ EM_JS(char*, pageBase, (), {
     stringToUTF8(base, text, size);
     return text;
 });
+// clang-format on
 
 }  // namespace
 

@@ -1,12 +1,13 @@
 // The HTTP client on the web: each GET is a browser request through emscripten's fetch API. The
 // browser calls back on the main thread between frames; finished requests wait in a queue until
 // the scene runner asks for their completions, so completions run inside a frame as they do on
-// the desktop, and the same rules hold: only a 2xx answer succeeds, a request that runs past the
-// time-out fails, nothing is retried.
+// the desktop, and the same rules hold: only a 2xx answer succeeds, a request past the time-out
+// or past its body bound fails, nothing is retried.
 #include "engine/http.h"
 
 #include "engine/log.h"
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
@@ -22,17 +23,30 @@ namespace {
 
 struct Request {
     std::string url;
+    std::size_t maxBodyBytes = HttpClient::kDefaultMaxBodyBytes;
     std::shared_ptr<void> target;  // released only after the completion has run
     HttpClient::Completion completion;
     HttpResponse response;
 };
 
+// Closing a fetch frees it but leaves its browser request running, which would later write into
+// the freed memory: a request given up on is aborted in the browser first.
+// clang-format off
+EM_JS(void, abortBrowserRequest, (unsigned int id), {
+    const request = Fetch.xhrs[id - 1];
+    if (request) request.abort();
+});
+// clang-format on
+
+std::string tooLong(std::size_t bound) {
+    return "the body is longer than the " + std::to_string(bound) + " bytes allowed";
+}
+
 }  // namespace
 
 struct HttpClient::Worker {
     ~Worker() {
-        // Closing a fetch still under way aborts it; the browser then calls back no more.
-        for (auto& [fetch, request] : active) emscripten_fetch_close(fetch);
+        while (!active.empty()) giveUp(active.begin()->first);
     }
 
     void start(std::unique_ptr<Request> request) {
@@ -44,6 +58,7 @@ struct HttpClient::Worker {
         attr.userData = this;
         attr.onsuccess = [](emscripten_fetch_t* fetch) { static_cast<Worker*>(fetch->userData)->finish(fetch, true); };
         attr.onerror = [](emscripten_fetch_t* fetch) { static_cast<Worker*>(fetch->userData)->finish(fetch, false); };
+        attr.onprogress = [](emscripten_fetch_t* fetch) { static_cast<Worker*>(fetch->userData)->progress(fetch); };
         emscripten_fetch_t* fetch = emscripten_fetch(&attr, request->url.c_str());
         if (!fetch) {
             request->response.error = "the browser cannot start the request";
@@ -53,16 +68,31 @@ struct HttpClient::Worker {
         active.emplace(fetch, std::move(request));
     }
 
-    void finish(emscripten_fetch_t* fetch, bool succeeded) {
+    // A body past the bound ends the request as soon as it shows, from the announced length or
+    // from what has arrived.
+    void progress(emscripten_fetch_t* fetch) {
         auto found = active.find(fetch);
         if (found == active.end()) return;
+        const std::size_t bound = found->second->maxBodyBytes;
+        if (fetch->totalBytes <= bound && fetch->dataOffset + fetch->numBytes <= bound) return;
+        std::unique_ptr<Request> request = std::move(found->second);
+        request->response.error = tooLong(bound);
+        finished.push_back(std::move(request));
+        giveUp(fetch);
+    }
+
+    void finish(emscripten_fetch_t* fetch, bool succeeded) {
+        auto found = active.find(fetch);
+        if (found == active.end()) return;  // given up on: its request is already settled
         std::unique_ptr<Request> request = std::move(found->second);
         active.erase(found);
         HttpResponse& response = request->response;
         response.status = fetch->status;
-        if (succeeded) {
+        if (succeeded && fetch->numBytes > request->maxBodyBytes) {
+            response.error = tooLong(request->maxBodyBytes);
+        } else if (succeeded) {
             try {
-                response.body.assign(fetch->data, fetch->data + fetch->numBytes);
+                response.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
                 response.succeeded = true;
             } catch (const std::bad_alloc&) { response.error = "out of memory for the response body"; }
         } else if (fetch->status == 0) {
@@ -74,6 +104,13 @@ struct HttpClient::Worker {
         }
         emscripten_fetch_close(fetch);
         finished.push_back(std::move(request));
+    }
+
+    // Ends a request still under way; its Request, if still here, goes with it uncompleted.
+    void giveUp(emscripten_fetch_t* fetch) {
+        active.erase(fetch);
+        abortBrowserRequest(fetch->id);
+        emscripten_fetch_close(fetch);
     }
 
     int inFlight = 0;
@@ -91,13 +128,15 @@ HttpClient::HttpClient() : worker_(std::make_unique<Worker>()) {}
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::get(const std::string& url, std::shared_ptr<void> target, Completion completion) {
+void HttpClient::get(const std::string& url, std::shared_ptr<void> target, Completion completion,
+                     std::size_t maxBodyBytes) {
     if (!worker_) {
         log("engine", "HTTP request after shutdown dropped: " + url, LogLevel::Warning);
         return;
     }
     auto request = std::make_unique<Request>();
     request->url = url;
+    request->maxBodyBytes = maxBodyBytes;
     request->target = std::move(target);
     request->completion = std::move(completion);
     ++worker_->inFlight;
@@ -115,8 +154,8 @@ void HttpClient::shutdown() {
     worker_.reset();
 }
 
-void HttpClient::deliverCompletions() {
-    if (!worker_) return;
+int HttpClient::deliverCompletions() {
+    if (!worker_) return 0;
     struct Delivering {
         HttpClient& client;
         explicit Delivering(HttpClient& c) : client(c) { client.delivering_ = true; }
@@ -127,9 +166,12 @@ void HttpClient::deliverCompletions() {
     } delivering{*this};
     // Only what had finished when the frame asked: a completion that sends a new request does
     // not get its answer in the same frame.
+    int delivered = 0;
     for (size_t n = worker_->finished.size(); n > 0 && !worker_->finished.empty(); --n) {
         std::unique_ptr<Request> request = std::move(worker_->finished.front());
         worker_->finished.pop_front();
+        ++delivered;
+        // Even when a completion throws, its target goes and it no longer counts as in flight.
         struct Settle {
             std::unique_ptr<Request>& request;
             int& inFlight;
@@ -140,6 +182,7 @@ void HttpClient::deliverCompletions() {
         } settle{request, worker_->inFlight};
         if (request->completion) request->completion(this, request->response);
     }
+    return delivered;
 }
 
 void HttpClient::setTimeout(double seconds) {

@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 
 // Each answers 1 when done, 0 when the browser refused.
+// clang-format off
 EM_JS(int, storageWorks, (const char* probeKey), {
     try {
         const key = UTF8ToString(probeKey);
@@ -26,16 +27,20 @@ EM_JS(int, storageWorks, (const char* probeKey), {
         return 1;
     } catch (e) { return 0; }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, storageSet, (const char* key, const char* value), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
         return 1;
     } catch (e) { return 0; }
 });
+// clang-format on
 
 // Every stored key that starts with `prefix`, with its value, as one block of text:
 // key NUL value NUL ... (malloc'd; the caller frees it), or null when the storage is refused.
+// clang-format off
 EM_JS(char*, storageEntries, (const char* prefixText), {
     try {
         const prefix = UTF8ToString(prefixText);
@@ -44,7 +49,7 @@ EM_JS(char*, storageEntries, (const char* prefixText), {
         let text = "";
         for (let i = 0; i < storage.length; ++i) {
             const key = storage.key(i);
-            if (key != = null && key.startsWith(prefix))
+            if (key !== null && key.startsWith(prefix))
                 text += key.substring(prefix.length) + nul + storage.getItem(key) + nul;
         }
         const size = lengthBytesUTF8(text) + 1;
@@ -53,6 +58,7 @@ EM_JS(char*, storageEntries, (const char* prefixText), {
         return block;
     } catch (e) { return 0; }
 });
+// clang-format on
 
 constexpr const char* kRefusedText =
     "This browser does not let the game keep your progress: solved problems and favourites last only until the page "

@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 
+// clang-format off
 EM_JS(int, openInNewTab, (const char* url), {
     // With noopener the browser returns null even when the tab opened, so a throw is the only
     // failure it can tell us about.
@@ -17,6 +18,7 @@ EM_JS(int, openInNewTab, (const char* url), {
         return 1;
     } catch (e) { return 0; }
 });
+// clang-format on
 
 }  // namespace
 
