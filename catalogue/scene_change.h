@@ -25,4 +25,6 @@ void setSceneFlow(SceneFlow flow);
 
 // Asks the installed flow for `change`; `handover` matters only to the rows that open a solve
 // scene. False (and logged) when there is no flow or the new scene could not be built.
-bool changeScene(SceneChange change, HandoverArrays handover = {});
+// (The default is spelt HandoverArrays(): for a braced one, the web build's clang 14 leaves out
+// the vector constructor it calls.)
+bool changeScene(SceneChange change, HandoverArrays handover = HandoverArrays());

@@ -22,6 +22,12 @@ if(NOT PELLANDO_WEB_TARGETS_DONE AND NOT TARGET PkgConfig::SDL2)
   add_library(Threads::Threads INTERFACE IMPORTED)
   # The problem set is served beside the page, built by the desktop tools.
   add_custom_target(problem_set)
+  # CMake knows no link groups for this platform; emcc takes the usual flags (its linker needs
+  # no rescans, so it drops them).
+  foreach(language C CXX)
+    set(CMAKE_${language}_LINK_GROUP_USING_RESCAN "LINKER:--start-group" "LINKER:--end-group")
+    set(CMAKE_${language}_LINK_GROUP_USING_RESCAN_SUPPORTED TRUE)
+  endforeach()
   # Exceptions are caught by the game (a bad answer line becomes a message box).
   add_compile_options(-fexceptions)
   add_link_options(-fexceptions)
