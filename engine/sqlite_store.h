@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/store.h"
+#include "engine/store_notice.h"
 
 #include <memory>
 
@@ -13,9 +14,5 @@ namespace engine {
 // Takes the connection (closed with the store); null, with the connection closed, when the
 // store's statements cannot be prepared on it.
 std::unique_ptr<Store> makeSqliteStore(sqlite3* db);
-
-// The message box that tells the player their progress is kept only until the game closes (the
-// log has said why).
-void tellPlayerProgressIsNotSaved();
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/store.h"
 
 #include "engine/log.h"
-#include "engine/message_box.h"
 #include "engine/sqlite_store.h"
 
 #include <sqlite3.h>
@@ -126,11 +125,6 @@ std::unique_ptr<Store> tryOpen(const std::string& path, std::string& why) {
 }
 
 }  // namespace
-
-void tellPlayerProgressIsNotSaved() {
-    showMessageBox("Your progress cannot be saved on this device. It is kept until the game closes.",
-                   "Progress not saved");
-}
 
 std::unique_ptr<Store> openStore(const std::string& path) {
     std::string why;

@@ -2,11 +2,11 @@
 // kept by the browser when the call returns and a closed tab loses nothing. Values are read once
 // at opening and kept in memory; every key carries the store's prefix, so that other pages of
 // the same origin keep theirs. When the browser refuses the storage (blocked, private mode,
-// quota full) the game goes on in memory and tells the player once that progress is not kept.
+// quota full) the game goes on in memory and tells the player once, as the desktop store does.
 #include "engine/store.h"
 
 #include "engine/log.h"
-#include "engine/message_box.h"
+#include "engine/store_notice.h"
 
 #include <emscripten.h>
 
@@ -60,11 +60,6 @@ EM_JS(char*, storageEntries, (const char* prefixText), {
 });
 // clang-format on
 
-constexpr const char* kRefusedText =
-    "This browser does not let the game keep your progress: solved problems and favourites last only until the page "
-    "is closed.";
-constexpr const char* kRefusedTitle = "Progress not kept";
-
 class LocalStore final : public Store {
 public:
     explicit LocalStore(std::string prefix) : prefix_(std::move(prefix)) {}
@@ -98,26 +93,35 @@ public:
     void setString(const std::string& key, const std::string& value) override { write(key, value); }
     std::vector<std::pair<std::string, std::string>> entries() override { return {values_.begin(), values_.end()}; }
 
-    // Shows the one message about progress not being kept, unless it has been shown.
+    // Tells the player, once, that progress is kept only while the page is open.
     void refused(const std::string& why) {
+        log("engine",
+            "the browser refuses the store (" + why + "); keeping " + std::to_string(unsaved_.size()) +
+                " unsaved values in memory and trying again with the next write",
+            LogLevel::Error);
         if (told_) return;
         told_ = true;
-        log("engine", "the browser refuses the store (" + why + "); progress is kept only while the page is open",
-            LogLevel::Error);
-        showMessageBox(kRefusedText, kRefusedTitle);
+        tellPlayerProgressIsNotSaved();
     }
 
 private:
+    // The value stays for this visit either way; a refused one is tried again, with the others
+    // refused so far, at the next write (a full quota may have room again).
     void write(const std::string& key, const std::string& value) {
-        // The value stays for this visit either way, so the game behaves the same until the
-        // page closes.
         values_[key] = value;
-        if (!storageSet((prefix_ + key).c_str(), value.c_str()))
-            refused("a write was refused, perhaps its quota is full");
+        unsaved_[key] = value;
+        for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+            if (!storageSet((prefix_ + it->first).c_str(), it->second.c_str())) {
+                refused("a write was refused, perhaps its quota is full");
+                return;
+            }
+            it = unsaved_.erase(it);
+        }
     }
 
     std::string prefix_;
     std::map<std::string, std::string> values_;
+    std::map<std::string, std::string> unsaved_;  // values the browser has refused so far
     bool told_ = false;
 };
 

@@ -119,7 +119,7 @@ try {
   ]) {
     const refused = await Game.open(browser, siteUrl, { beforeLoad: refuse });
     const shown = await refused.waitForState((s) => s.scene === "List" && s.messagebox !== "", "the message box");
-    check(shown.messagebox.startsWith("Progress not kept|"), `with ${what} the game runs and says that progress is not kept`);
+    check(shown.messagebox.startsWith("Progress not saved|"), `with ${what} the game runs and says that progress is not kept`);
     await refused.dismissMessageBox();
     await refused.settle();
     // More writes: a problem opened, a favourite added.
