@@ -13,10 +13,24 @@ namespace engine::sdl {
 
 namespace {
 
-// Failed opens stay in the cache as null so that they are logged once.
-std::map<std::pair<std::string, int>, TTF_Font*>& fontCache() {
-    static std::map<std::pair<std::string, int>, TTF_Font*> cache;
-    return cache;
+using FontMap = std::map<std::pair<std::string, int>, TTF_Font*>;
+
+// Failed opens stay in the cache as null so that they are logged once. A process that ends
+// without stopping the engine (a test) still closes its fonts, while SDL_ttf is up: the fonts
+// would otherwise go unreachable when the map goes and count as leaks.
+struct FontCache {
+    FontMap fonts;
+    ~FontCache() { closeAll(fonts); }
+    static void closeAll(FontMap& fonts) {
+        for (auto& [key, font] : fonts)
+            if (font) TTF_CloseFont(font);
+        fonts.clear();
+    }
+};
+
+FontMap& fontCache() {
+    static FontCache cache;
+    return cache.fonts;
 }
 
 }  // namespace
@@ -36,11 +50,7 @@ TTF_Font* openFont(const std::string& fontFile, float size) {
     return font;
 }
 
-void closeFonts() {
-    for (auto& [key, font] : fontCache())
-        if (font) TTF_CloseFont(font);
-    fontCache().clear();
-}
+void closeFonts() { FontCache::closeAll(fontCache()); }
 
 }  // namespace engine::sdl
 
