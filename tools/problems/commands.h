@@ -24,6 +24,14 @@ struct CheckOptions {
 };
 int checkCommand(const CheckOptions& options, std::ostream& out);
 
+struct CompleteOptions {
+    std::filesystem::path sources;
+    double maxSeconds = 20;  // the solver's limit for one problem
+};
+// Writes the missing first-move lines into every SGF file below `sources`; non-zero when a
+// problem could not be completed.
+int completeCommand(const CompleteOptions& options, std::ostream& out);
+
 struct SolveOptions {
     std::filesystem::path file;
     bool json = false;

@@ -58,6 +58,17 @@ int run(int argc, char** argv) {
         }
         return checkCommand(options, std::cout);
     }
+    if (command == "complete") {
+        CompleteOptions options;
+        options.sources = argv[2];
+        for (int i = 3; i < argc; ++i) {
+            if (std::string_view(argv[i]) == "--max-seconds" && i + 1 < argc &&
+                (options.maxSeconds = seconds(argv[++i])) > 0)
+                continue;
+            return usage();
+        }
+        return completeCommand(options, std::cout);
+    }
     if (command == "solve") {
         SolveOptions options;
         options.file = argv[2];
