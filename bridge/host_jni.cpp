@@ -1,7 +1,8 @@
-// The host activity through JNI. The VM and a global reference to the host class are taken when
-// the library is loaded, so the bridge works from any thread attached to the VM and class lookups
-// do not depend on the calling thread's class loader. Every Java exception raised by a lookup or
-// a call is cleared here, never left pending for the host.
+// The host activity through JNI. The VM and a global reference to the host class are taken once,
+// when the library is loaded and before any call can come in, so the bridge works from any thread
+// attached to the VM without a lock, and the lookup does not depend on the calling thread's class
+// loader (a thread attached later would not see the app's classes). Every Java exception raised
+// by a lookup or a call is cleared here, never left pending for the host.
 #include "bridge/game_sharing.h"
 #include "bridge/host.h"
 #include "bridge/host_class.h"
@@ -9,6 +10,8 @@
 #include "engine/log.h"
 
 #include <jni.h>
+
+#include <limits>
 
 namespace {
 
@@ -47,14 +50,13 @@ private:
     bool attached_ = false;
 };
 
-// The host class: cached at load time; looked up again if it was not there yet.
-jclass hostClass(JNIEnv* env) {
-    if (g_hostClass) return g_hostClass;
+// The host class as a global reference, or null when the host has none.
+jclass findHostClass(JNIEnv* env) {
     jclass found = env->FindClass(PELLANDO_HOST_CLASS);
     if (clearException(env) || !found) return nullptr;
-    g_hostClass = static_cast<jclass>(env->NewGlobalRef(found));
+    auto global = static_cast<jclass>(env->NewGlobalRef(found));
     env->DeleteLocalRef(found);
-    return g_hostClass;
+    return global;
 }
 
 jmethodID staticMethod(JNIEnv* env, jclass cls, const char* name, const char* signature) {
@@ -76,7 +78,7 @@ jobject activity(JNIEnv* env, jclass cls) {
 void callOnActivity(const char* name, const char* signature, const std::u16string* argument) {
     EnvScope scope;
     JNIEnv* env = scope.get();
-    jclass cls = env ? hostClass(env) : nullptr;
+    jclass cls = env ? g_hostClass : nullptr;
     if (!cls) return;
     jobject object = activity(env, cls);
     if (!object) return;
@@ -103,7 +105,7 @@ template <typename Call>
 void withStatic(const char* name, const char* signature, Call call) {
     EnvScope scope;
     JNIEnv* env = scope.get();
-    jclass cls = env ? hostClass(env) : nullptr;
+    jclass cls = env ? g_hostClass : nullptr;
     if (!cls) return;
     if (jmethodID method = staticMethod(env, cls, name, signature)) {
         call(env, cls, method);
@@ -119,6 +121,11 @@ bool broadcastMessage(const std::string& text) {
     std::u16string utf16;
     if (!utf8ToUtf16(text, utf16)) {
         engine::log("bridge", "host message is not valid UTF-8; not sent", engine::LogLevel::Warning);
+        return false;
+    }
+    // A Java string's length is a jsize; a longer text would be cut short by the cast.
+    if (utf16.size() > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) {
+        engine::log("bridge", "host message is longer than a Java string can be; not sent", engine::LogLevel::Warning);
         return false;
     }
     callOnActivity("broadcastMessage", "(Ljava/lang/String;)V", &utf16);
@@ -162,7 +169,7 @@ extern "C" {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     g_vm = vm;
     JNIEnv* env = nullptr;
-    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) hostClass(env);
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) g_hostClass = findHostClass(env);
     return JNI_VERSION_1_6;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/text_field.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -274,8 +275,11 @@ int runScript(std::istream& in, std::ostream& out) {
 
 std::optional<Script> loadScript(const std::string& path, std::ostream& out) {
     if (path == "-") return readScript(std::cin, out);
-    std::ifstream file(path);
-    if (!file) {
+    // A folder opens as a file and reads as empty, which would run as an empty script.
+    std::error_code ec;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(path, ec)) file.open(path);
+    if (!file.is_open()) {
         out << "error: 0: cannot read the script " << path << '\n';
         return std::nullopt;
     }

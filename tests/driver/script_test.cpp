@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sstream>
 
 using namespace engine;
@@ -133,6 +135,15 @@ TEST(Script, MalformedScriptsStopBeforeRunningAnything) {
         Result r = run(std::string("# a comment\n\necho started\n") + c.line + "\necho never\n");
         EXPECT_EQ(r.code, driver::kScriptMalformed) << c.line;
         EXPECT_EQ(r.out, std::string("error: 4: ") + c.why + "\n") << c.line;
+    }
+}
+
+TEST(Script, AScriptThatCannotBeReadIsMalformed) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    for (const std::string& path : {folder, folder + "/no-such-script-here"}) {
+        std::ostringstream out;
+        EXPECT_FALSE(driver::loadScript(path, out)) << path;
+        EXPECT_EQ(out.str(), "error: 0: cannot read the script " + path + "\n");
     }
 }
 
