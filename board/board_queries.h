@@ -13,9 +13,8 @@
 // A sprite counts when it is there and visible.
 inline bool shows(const engine::Sprite* sprite) { return sprite && sprite->isVisible(); }
 
-// One colour's sprites: its stones of each kind, its last-move markers, its x-stone (the mark of
-// a refused move); and its group list.
-// Inline, as the rules ask at every point of every scan.
+// Which of the scene's fields belong to which colour; read inline, as the rules ask at every
+// point of every scan.
 namespace board_fields {
 using GridField = Solve::Grid Solve::*;
 // By colour, then kind: the order in which a point's stone is read from the board.
@@ -28,6 +27,8 @@ inline constexpr engine::Sprite* Solve::*kXStones[2] = {&Solve::black_x_stone, &
 inline constexpr Solve::Texts Solve::*kGroupLists[2] = {&Solve::black_masses, &Solve::white_masses};
 }  // namespace board_fields
 
+// One colour's sprites: its stones of each kind, its last-move markers, its x-stone (the mark of
+// a refused move); and its group list.
 inline Solve::Grid& stone_grid(Solve& s, Colour colour, StoneKind kind = StoneKind::Plain) {
     return s.*board_fields::kStoneGrids[colour_index(colour)][static_cast<int>(kind)];
 }

@@ -31,22 +31,22 @@ public:
         GroupIndex index;
         for (std::size_t e = 0; e < masses.size(); ++e)
             for (const std::string& member : split(masses[e], '/'))
-                if (auto p = text_point(member); p && on_board(*p)) index.place(p->row, p->column, static_cast<int>(e));
+                if (auto p = text_point(member); p && on_board(*p)) index.place(*p, static_cast<int>(e));
         return index;
     }
 
-    int holderOf(int row, int column) {
-        if (!on_board({row, column})) return -1;
-        int e = holder_[row][column];
+    int holderOf(Point p) {
+        if (!on_board(p)) return -1;
+        int e = holder_[p.row][p.column];
         if (e < 0) return -1;
         while (forward_[e] != e) e = forward_[e];
-        holder_[row][column] = e;
+        holder_[p.row][p.column] = e;
         return e;
     }
 
-    void place(int row, int column, int entry) {
+    void place(Point p, int entry) {
         grow(entry);
-        holder_[row][column] = entry;
+        holder_[p.row][p.column] = entry;
     }
 
     void merged(int from, int into) {
@@ -59,7 +59,7 @@ private:
         while (static_cast<int>(forward_.size()) <= entry) forward_.push_back(static_cast<int>(forward_.size()));
     }
 
-    std::array<std::array<int, 19>, 19> holder_;
+    std::array<std::array<int, kBoardLines>, kBoardLines> holder_;
     std::vector<int> forward_;
 };
 
@@ -74,8 +74,8 @@ struct Scan {
 };
 
 Scan scan_of(Solve& s, Colour colour) {
-    if (colour == Colour::Black) return {s, colour, &s.black_masses, &s.black_run, &s.black_run_above};
-    return {s, colour, &s.white_masses, &s.white_run, &s.white_run_above};
+    if (colour == Colour::Black) return {s, colour, &group_list(s, colour), &s.black_run, &s.black_run_above};
+    return {s, colour, &group_list(s, colour), &s.white_run, &s.white_run_above};
 }
 
 // Appends the stones of the colour on (row, column) to the open run, one per visible kind.
@@ -100,7 +100,7 @@ void close_run(const Scan& side, GroupIndex& index) {
         const auto p = text_point(above);
         if (!p) continue;
         run_points.push_back({p->row + 1, p->column});
-        if (const int holder = index.holderOf(p->row, p->column); holder >= 0) recorded.push_back(holder);
+        if (const int holder = index.holderOf(*p); holder >= 0) recorded.push_back(holder);
     }
     // Entries are recorded in list order, each once per stone above it.
     std::stable_sort(recorded.begin(), recorded.end());
@@ -122,7 +122,7 @@ void close_run(const Scan& side, GroupIndex& index) {
         text = run_text;
     }
     masses.push_back(std::move(text));
-    for (const Point& p : run_points) index.place(p.row, p.column, entry);
+    for (const Point p : run_points) index.place(p, entry);
 }
 
 void scan_step(const Scan& side, GroupIndex& index, int row, int column) {
