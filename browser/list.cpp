@@ -104,7 +104,7 @@ bool List::init() {
     list_view->setBounceEnabled(true);
     list_view->setTouchEnabled(true);
     list_view->setInnerContainerSize({win_size.width, win_size.height + 2402.5f});
-    addChild(list_view, 1101);
+    addChild(list_view, kScrollAreaOrder);
 
     if (const auto page = settlePage(*this, page_size)) create_question_list(*page);
     if (sel_QuestionIdx.empty()) show_empty_tab_hint();
@@ -133,7 +133,7 @@ void List::show_empty_tab_hint() {
         engine::Label* line = engine::Label::createWithTTF(text, "fonts/bongothic-Medium.ttf", size);
         line->setTextColor({226, 232, 228, 255});
         line->setPosition(win_size.width / 2, y);
-        addChild(line, 1102);
+        addChild(line, kHintLineOrder);
         y -= 34;
     }
 }

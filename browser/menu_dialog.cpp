@@ -71,7 +71,7 @@ bool MenuDialog::init() {
 void MenuDialog::create_bars() {
     const float W = dialog_size.width, H = dialog_size.height;
     engine::ScrollView* top = bar({W, 130}, {W / 2, H});
-    addChild(top, 1103);
+    addChild(top, kButtonBarOrder);
     auto button = [&](const char* image, int tag, float x) {
         ScrollMenu* menu = create_button(image, 250, image, 200, 0.6f, tag, {x, 25});
         top->addChild(menu);
@@ -105,7 +105,7 @@ void MenuDialog::create_buttons() {
     page_view->setBounceEnabled(true);
     page_view->setTouchEnabled(true);
     page_view->setInnerContainerSize({W, H + 100.0f * rows - 400});
-    addChild(page_view, 1101);
+    addChild(page_view, kScrollAreaOrder);
 
     const char* key = pageKeyForTab(shared->tab_mode);
     const int shown_page = key ? engine::store().getInt(key) : 0;
@@ -113,7 +113,7 @@ void MenuDialog::create_buttons() {
     for (int k = 0; k < grid_pages; ++k) create_page_button(k, grid_pages - k, rows, shown_page);
 
     jump_to_current_page();
-    addChild(bar({W, 300}, {W / 2, 0}), 1103);
+    addChild(bar({W, 300}, {W / 2, 0}), kButtonBarOrder);
 }
 
 void MenuDialog::create_page_button(int k, int p, int rows, int shown_page) {

@@ -46,3 +46,10 @@ inline constexpr float kDialogButtonDepth = 990001;
 inline constexpr float kDialogCancelButtonDepth = 990003;
 // A stone's move number, over everything on the board.
 inline constexpr float kMoveNumberDepth = 999999;
+
+// Local draw orders among the children of the list scene and the page picker, for nodes that
+// keep the global depth 0: the scrolling list and page grid, the empty tab's hint lines over
+// them, and the page picker's button bars.
+inline constexpr int kScrollAreaOrder = 1101;
+inline constexpr int kHintLineOrder = 1102;
+inline constexpr int kButtonBarOrder = 1103;

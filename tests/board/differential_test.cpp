@@ -11,6 +11,7 @@
 // Games restart before the snapshot store is full, and now and then step back through the
 // snapshots and go on from there, which the reference follows from its own history.
 #include "board/board_geometry.h"
+#include "catalogue/button_tags.h"
 #include "catalogue/text.h"
 #include "engine/label.h"
 #include "engine/message_box.h"
@@ -106,7 +107,7 @@ TEST_P(Differential, BoardAndCapturesAgreeWithTheReferenceAfterEveryMove) {
             const int back = s->move_number >= SnapshotStore::kCount - 2
                                  ? s->move_number
                                  : std::uniform_int_distribution<int>(1, 20)(rng);
-            for (int i = 0; i < back; ++i) s->history_action(7);
+            for (int i = 0; i < back; ++i) s->history_action(kStepBackTag);
             ref = history[s->move_number];
             history.resize(s->move_number + 1);
             ASSERT_EQ(board(*s), std::vector<std::string>(ref.chars.begin(), ref.chars.end())) << where;

@@ -1,5 +1,6 @@
 // Snapshots of free placement: recording and truncation, redrawing by corner, stepping with the
 // four actions, and the two ends of the store (a full store, an empty snapshot 0).
+#include "catalogue/button_tags.h"
 #include "tests/board/fixture.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +27,16 @@ TEST(Snapshots, ThreeStonesThenSteppingBackAndForth) {
     EXPECT_EQ(s->snapshots.cell(3, 2, 3), "2_3_white_2");
     EXPECT_EQ(s->snapshots.cell(0, 0, 0), "0_0_black_-1");
     EXPECT_EQ(s->snapshots.cell(1, 2, 3), "");
-    EXPECT_EQ(s->history_action(8), 0);
+    EXPECT_EQ(s->history_action(kStepForwardTag), 0);
     EXPECT_EQ(s->color_to_play, 2);
     for (int expected = 2; expected >= 0; --expected) {
-        EXPECT_EQ(s->history_action(7), 1);
+        EXPECT_EQ(s->history_action(kStepBackTag), 1);
         EXPECT_EQ(s->move_number, expected);
     }
     EXPECT_EQ(board(*s, 4, 4), (std::vector<std::string>{"X...", "....", "....", "...."}));
     EXPECT_EQ(s->color_to_play, 1);
-    EXPECT_EQ(s->history_action(7), 0);
-    EXPECT_EQ(s->history_action(8), 1);
+    EXPECT_EQ(s->history_action(kStepBackTag), 0);
+    EXPECT_EQ(s->history_action(kStepForwardTag), 1);
     EXPECT_EQ(board(*s, 4, 4), (std::vector<std::string>{"X...", "....", "..X.", "...."}));
     EXPECT_EQ(s->color_to_play, 2);
 
@@ -44,7 +45,7 @@ TEST(Snapshots, ThreeStonesThenSteppingBackAndForth) {
     EXPECT_EQ(s->move_number, 2);
     EXPECT_EQ(s->get_last_array_index(), 3);
     EXPECT_TRUE(s->snapshots.isEmpty(3));
-    EXPECT_EQ(s->history_action(8), 0);
+    EXPECT_EQ(s->history_action(kStepForwardTag), 0);
     EXPECT_EQ(s->snapshots.cell(2, 5, 5), "5_5_white_2");
 }
 
@@ -57,10 +58,10 @@ TEST(Snapshots, ToTheEndAndToTheStartByFirstColour) {
         s->touch(2, 2, first);
         s->touch(2, 3, 3 - first);
         s->touch(3, 3, first);
-        EXPECT_EQ(s->history_action(9), 1);
+        EXPECT_EQ(s->history_action(kFirstMoveTag), 1);
         EXPECT_EQ(s->move_number, 0);
         EXPECT_EQ(s->color_to_play, first);
-        EXPECT_EQ(s->history_action(10), 1);
+        EXPECT_EQ(s->history_action(kLastMoveTag), 1);
         EXPECT_EQ(s->move_number, 3);
         EXPECT_EQ(s->color_to_play, 3 - first);
         EXPECT_EQ(s->history_action(11), 1);
@@ -120,7 +121,7 @@ TEST(Snapshots, ASetupStoneRedrawnOverADroppedBranchKeepsNoNumber) {
     for (const auto& m : moves) s->touch(m[0], m[1], m[2]);
     ASSERT_EQ(s->move_number, 8);
     EXPECT_EQ(s->snapshots.cell(8, 0, 0), "0_0_black_8");
-    s->history_action(9);
+    s->history_action(kFirstMoveTag);
     s->touch(5, 5, 2);
     EXPECT_EQ(s->snapshots.cell(1, 0, 0), "0_0_black_-1");
     EXPECT_TRUE(s->black_stone_grid[0][0]->getChildren().empty());
@@ -131,15 +132,15 @@ TEST(Snapshots, EmptySnapshotZeroNeverLeadsBelowIndexZero) {
     p.location = "LT";
     auto s = free_board(p);
     EXPECT_EQ(s->get_last_array_index(), 0);
-    EXPECT_EQ(s->history_action(10), 1);
+    EXPECT_EQ(s->history_action(kLastMoveTag), 1);
     EXPECT_EQ(s->move_number, 0);
     EXPECT_EQ(s->color_to_play, 1);
-    EXPECT_EQ(s->history_action(8), 0);
-    EXPECT_EQ(s->history_action(7), 0);
+    EXPECT_EQ(s->history_action(kStepForwardTag), 0);
+    EXPECT_EQ(s->history_action(kStepBackTag), 0);
     s->set_picture(-1);
     s->move_number = -1;
     s->take_picture();
-    EXPECT_EQ(s->history_action(7), 0);
+    EXPECT_EQ(s->history_action(kStepBackTag), 0);
 }
 
 TEST(Snapshots, TheFullStoreTakesNoFurtherStone) {
@@ -155,7 +156,7 @@ TEST(Snapshots, TheFullStoreTakesNoFurtherStone) {
     EXPECT_EQ(s->color_to_play, 1);
     EXPECT_TRUE(s->touchDispatch().isEnabled());
     // Stepping back and placing again still works.
-    EXPECT_EQ(s->history_action(7), 1);
+    EXPECT_EQ(s->history_action(kStepBackTag), 1);
     EXPECT_EQ(s->touch(3, 3, 2), 0);
     EXPECT_TRUE(s->white_stone_grid[3][3]->isVisible());
 }

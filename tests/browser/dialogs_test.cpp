@@ -91,7 +91,7 @@ TEST_F(DialogTest, ALevelChangeRebuildsTheListAfterTheLoadingPicture) {
     EXPECT_EQ(engine::store().getInt("level"), 1);
     EXPECT_TRUE(events().empty());  // the radio areas make no click
 
-    ASSERT_TRUE(press(13));
+    ASSERT_TRUE(press(kCancelTag));
     EXPECT_TRUE(dialog->loading_sprite->isVisible());
     EXPECT_EQ(shownList(), list);
     advance(0.1f);
@@ -125,7 +125,7 @@ TEST_F(DialogTest, SoundSwitchesShowTheStoredValuesAndAreStoredAtOnce) {
         List* list = open(numbered(2));
         ASSERT_TRUE(press(kSoundSettingsTag));
         EXPECT_EQ(checks(list->setting_dialog->radio_checks), c.shown) << c.effect << " " << c.music;
-        press(13);
+        press(kCancelTag);
     }
 
     List* list = open(numbered(2));
@@ -144,7 +144,7 @@ TEST_F(DialogTest, SoundSwitchesShowTheStoredValuesAndAreStoredAtOnce) {
     ASSERT_TRUE(press(kSoundSettingsTag));
     ASSERT_TRUE(press(kMusicOnTag));
     events();
-    ASSERT_TRUE(press(13));
+    ASSERT_TRUE(press(kCancelTag));
     EXPECT_THAT(events(), ElementsAre("music resume"));
 }
 

@@ -138,7 +138,7 @@ TEST_F(ListTest, EveryDialogBlocksEveryButtonBehindItUntilItCloses) {
         // A tap on every button of the list scene does nothing while the dialog is open.
         for (ScrollMenu* menu : list->top_menus) EXPECT_FALSE(menu->isEnabled());
         for (ScrollMenu* menu : list->question_menus) EXPECT_FALSE(menu->isEnabled());
-        ASSERT_TRUE(press(13));
+        ASSERT_TRUE(press(kCancelTag));
         EXPECT_EQ(pressable(), everything) << opener;
         EXPECT_TRUE(list->list_view->isEnabled());
         EXPECT_TRUE(list->top_panel->isEnabled());
@@ -163,7 +163,7 @@ TEST_F(ListTest, RandomOpensAProblemOfTheSelectionAndNothingWhenItIsEmpty) {
     List* list = open(numbered(4));
     ASSERT_TRUE(list->sel_QuestionIdx.empty());
     events();
-    ASSERT_TRUE(press(12003));
+    ASSERT_TRUE(press(kTabRandomTag));
     advance(0.6f);
     EXPECT_EQ(shownList(), list);
     EXPECT_EQ(DataSingleton::getInstance()->tab_mode, 12002);
@@ -171,7 +171,7 @@ TEST_F(ListTest, RandomOpensAProblemOfTheSelectionAndNothingWhenItIsEmpty) {
 
     DataSingleton::getInstance()->tab_mode = 12001;
     open(numbered(4, 50));
-    ASSERT_TRUE(press(12003));
+    ASSERT_TRUE(press(kTabRandomTag));
     EXPECT_EQ(DataSingleton::getInstance()->tab_mode, 12003);
     const int index = DataSingleton::getInstance()->question_index;
     EXPECT_EQ(DataSingleton::getInstance()->cur_QuestionIdx, std::to_string(50 + index));

@@ -92,7 +92,7 @@ TEST_F(PagePickerTest, ChoosingAPageShowsItAndCancelLeavesThePageAsItWas) {
     List* list = open(numbered(12));
     openPicker();
     events();
-    ASSERT_TRUE(press(13));
+    ASSERT_TRUE(press(kCancelTag));
     EXPECT_THAT(events(), ElementsAre("effect sound/click.mp3", "music resume"));
     EXPECT_EQ(list->question_menus.size(), 5u);
     EXPECT_EQ(engine::store().getInt("now_page"), 1);

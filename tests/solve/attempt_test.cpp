@@ -3,6 +3,7 @@
 #include "tests/solve/fixture.h"
 
 #include "app/data_singleton.h"
+#include "catalogue/button_tags.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
@@ -146,7 +147,7 @@ TEST_F(Attempt, RightAnswerWithMarksOpensTheMessagePanelAndCountsWhenItCloses) {
     EXPECT_EQ(engine::store().getInt("41"), 0);
 
     events();
-    press(*s, 20);
+    press(*s, kCloseAfterRightTag);
     EXPECT_THAT(events(), ElementsAre("effect sound/click.mp3"));
     EXPECT_EQ(engine::store().getInt("41"), 1);
     advance(0.2f);
@@ -208,7 +209,7 @@ TEST_F(Attempt, FalseAnswerWithMarksResetsWhenTheMessagePanelCloses) {
     advance(1.0f);
     EXPECT_EQ(panels(*s), "msg");
     EXPECT_THAT(marks(*s, 2, 2), ElementsAre("..", ".B"));
-    press(*s, 21);
+    press(*s, kCloseAndRetryTag);
     EXPECT_THAT(board(*s, 4, 4), ElementsAre("....", "....", "....", "...."));
     EXPECT_THAT(marks(*s, 2, 2), ElementsAre("..", ".."));
     EXPECT_EQ(s->msg_panel->getChildren().size(), 1u) << "only the button stays in the panel";
@@ -242,7 +243,7 @@ TEST_F(Attempt, SolvingThreeTimesWithRestartsCountsThree) {
         advance(1.3f);
         play(*s, 3, 2);
         advance(2.7f);
-        press(*s, 4);
+        press(*s, kReloadTag);
     }
     EXPECT_EQ(engine::store().getInt("41"), 3);
     EXPECT_EQ(buttons(*s), "4,5,13,15,1000");

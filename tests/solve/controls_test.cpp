@@ -3,6 +3,7 @@
 #include "tests/solve/fixture.h"
 
 #include "app/data_singleton.h"
+#include "catalogue/button_tags.h"
 #include "driver/scene_queries.h"
 #include "engine/store.h"
 
@@ -31,7 +32,7 @@ void press_next() {
     ASSERT_TRUE(s);
     s->next_btn->setVisible(true);
     s->practice_btn->setVisible(false);
-    press(*s, 3);
+    press(*s, kNextTag);
     advance(0.6f);  // the slide
 }
 
@@ -83,7 +84,7 @@ TEST_F(Controls, LectureHandsTheLinkToTheOpener) {
         Problem p;
         p.vod = link;
         auto s = open({p});
-        press(*s, 11);
+        press(*s, kLectureTag);
         const std::vector<std::string> seen = events();
         const bool opened = std::find(seen.begin(), seen.end(), "url " + link) != seen.end();
         EXPECT_EQ(opened, link.rfind("http", 0) == 0) << link;
@@ -124,18 +125,18 @@ TEST_F(Controls, PracticeNumbersStonesOfBothColoursUntilTheEndButton) {
     p.results = "1";
     p.show = "Y";
     auto s = open({p});
-    press(*s, 5);
+    press(*s, kPracticeTag);
     EXPECT_EQ(buttons(*s), "4,6,7,8,9,10,13,15,1000");
     play(*s, 1, 1);
     play(*s, 2, 2);
     EXPECT_THAT(board(*s, 3, 3), ElementsAre("...", ".X.", "..O"));
     EXPECT_EQ(s->move_number, 2);
-    press(*s, 9);
+    press(*s, kFirstMoveTag);
     EXPECT_THAT(board(*s, 3, 3), ElementsAre("...", "...", "..."));
     EXPECT_EQ(s->color_to_play, 1);
-    press(*s, 10);
+    press(*s, kLastMoveTag);
     EXPECT_EQ(s->move_number, 2);
-    press(*s, 6);
+    press(*s, kEndTag);
     EXPECT_THAT(board(*s, 3, 3), ElementsAre("...", "...", "..."));
     EXPECT_EQ(s->free_play, 0);
     EXPECT_EQ(buttons(*s), "4,5,13,15,1000");
@@ -143,12 +144,12 @@ TEST_F(Controls, PracticeNumbersStonesOfBothColoursUntilTheEndButton) {
 
 TEST_F(Controls, ClickSoundFollowsTheEffectSwitch) {
     auto s = open(selection(1));
-    press(*s, 15);
-    press(*s, 5);
-    press(*s, 7);  // the history steps never click
+    press(*s, kMakeFavouriteTag);
+    press(*s, kPracticeTag);
+    press(*s, kStepBackTag);  // the history steps never click
     EXPECT_THAT(events(), ElementsAre("effect sound/click.mp3", "effect sound/click.mp3"));
     engine::store().setInt("effect_sound", 2);
-    press(*s, 16);
+    press(*s, kUnfavouriteTag);
     EXPECT_THAT(events(), ElementsAre());
 }
 

@@ -2,6 +2,7 @@
 #include "tests/solve/fixture.h"
 
 #include "app/data_singleton.h"
+#include "catalogue/button_tags.h"
 #include "engine/label.h"
 #include "solve/mark_sets.h"
 
@@ -85,10 +86,10 @@ TEST_F(AnswerDisplay, ReplayOfFiveMovesStopsBeforeTheLastMove) {
 TEST_F(AnswerDisplay, SteppingOntoAMarkedPositionOpensTheMessagePanel) {
     auto s = open({five_moves()});
     press(*s, 1000);
-    press(*s, 7);
+    press(*s, kStepBackTag);
     advance(0.3f);
     EXPECT_EQ(panels(*s), "");
-    press(*s, 8);  // back at move 4, which brings mark D and two lines
+    press(*s, kStepForwardTag);  // back at move 4, which brings mark D and two lines
     advance(0.3f);
     EXPECT_EQ(panels(*s), "msg");
     EXPECT_EQ(s->msg_panel->getPosition().y, 793) << "the panel stays open";
@@ -100,7 +101,7 @@ TEST_F(AnswerDisplay, SteppingOntoAMarkedPositionOpensTheMessagePanel) {
     EXPECT_THAT(lines, ElementsAre("Cut here@116", "and live@96")) << "no verdict on the way through a line";
     EXPECT_EQ(buttons(*s), "4,6,7,8,9,10,13,15,21") << "answer buttons wait for the panel";
 
-    press(*s, 21);
+    press(*s, kCloseAndRetryTag);
     advance(0.3f);
     EXPECT_EQ(s->msg_panel->getPosition().y, 950.0f / 2 + 1000);
     EXPECT_THAT(board(*s, 4, 4), ElementsAre("....", "....", "....", "...."));
@@ -114,7 +115,7 @@ TEST_F(AnswerDisplay, LinesWithoutMovesOrWithoutAnyLineAreSafe) {
     auto s = open({p});
     press(*s, 1000);
     EXPECT_EQ(s->move_number, 0) << "an empty line stays at the start";
-    press(*s, 7);
+    press(*s, kStepBackTag);
     EXPECT_EQ(s->move_number, 0);
     press(*s, 1001);
     EXPECT_EQ(s->move_number, 0);

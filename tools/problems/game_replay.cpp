@@ -5,6 +5,7 @@
 
 #include "board/board_queries.h"
 #include "board/board_texts.h"
+#include "catalogue/button_tags.h"
 #include "catalogue/handover.h"
 #include "engine/message_box.h"
 
@@ -79,7 +80,7 @@ PositionCheck GameReplay::lineCheck(const std::vector<Move>& moves) {
                 s->free_play = 1;
                 scene_ = std::move(s);
             } else {
-                scene_->history_action(9);
+                scene_->history_action(kFirstMoveTag);
             }
             if (std::optional<std::string> diff = boardDifference(*scene_, board)) return "at the start " + *diff;
             return std::nullopt;
