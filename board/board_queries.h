@@ -39,6 +39,11 @@ inline Solve::Grid& last_grid(Solve& s, Colour colour) { return s.*board_fields:
 inline engine::Sprite* x_stone(Solve& s, Colour colour) { return s.*board_fields::kXStones[colour_index(colour)]; }
 inline Solve::Texts& group_list(Solve& s, Colour colour) { return s.*board_fields::kGroupLists[colour_index(colour)]; }
 
+// Both x-stones put away.
+inline void hide_x_stones(Solve& s) {
+    for (Colour colour : {Colour::Black, Colour::White}) x_stone(s, colour)->setVisible(false);
+}
+
 // Some stone of `colour`, of any kind, shows on `p`.
 inline bool shows_colour(const Solve& s, Colour colour, Point p) {
     for (StoneKind kind : kStoneKinds)

@@ -46,8 +46,7 @@ int Solve::touch(int row, int column, int color) {
     if (attempt_over == 1) return 0;
     for (const std::string& entry : pyosik_data)
         if (const auto mark = read_mark_entry(entry)) hide_marks(*this, mark->point.row, mark->point.column);
-    white_x_stone->setVisible(false);
-    black_x_stone->setVisible(false);
+    hide_x_stones(*this);
     // Answer lines come from the server: a move off the board is no point to play.
     if (!on_board({row, column}) || occupied(*this, {row, column})) return 0;
     // The store keeps positions 0 to 499: a full store takes no further stone.

@@ -1,6 +1,7 @@
 // Putting the problem back to its start without leaving the scene: the full restart behind the
 // reload and end buttons, and the quieter reset after a false or half answer.
 #include "app/data_singleton.h"
+#include "board/board_queries.h"
 #include "board/board_texts.h"
 #include "board/mark_grids.h"
 #include "solve/message_panel.h"
@@ -23,8 +24,7 @@ void Solve::chogihwa() {
     attempt_over = 0;
     move_number = 0;
     set_picture(0);
-    white_x_stone->setVisible(false);
-    black_x_stone->setVisible(false);
+    hide_x_stones(*this);
     hide_marks(*this);
     empty_message_panel(*this);
     put_message_panel_away(*this);
@@ -48,7 +48,6 @@ void Solve::resetQuestion() {
         panel->setPosition(parked_panel_position(visible_size));
         panel->setVisible(false);
     }
-    white_x_stone->setVisible(false);
-    black_x_stone->setVisible(false);
+    hide_x_stones(*this);
     touchDispatch().setEnabled(true);
 }

@@ -118,7 +118,6 @@ void Solve::resetSuccessPanel() {
 void Solve::resetRetryPanel() {
     retry_panel->setPosition(parked_panel_position(visible_size));
     retry_panel->setVisible(false);
-    white_x_stone->setVisible(false);
-    black_x_stone->setVisible(false);
+    hide_x_stones(*this);
     touchDispatch().setEnabled(true);
 }
