@@ -78,12 +78,12 @@ Scan scan_of(Solve& s, Colour colour) {
     return {s, colour, &group_list(s, colour), &s.white_run, &s.white_run_above};
 }
 
-// Appends the stones of the colour on (row, column) to the open run, one per visible kind.
-void extend_run(const Scan& side, int row, int column) {
+// Appends the stones of the colour on `p` to the open run, one per visible kind.
+void extend_run(const Scan& side, Point p) {
     for (StoneKind kind : kStoneKinds)
-        if (shows(stone_grid(side.s, side.colour, kind)[row][column])) {
-            side.run->push_back(member_key(side.colour, kind, {row, column}));
-            side.run_above->push_back(point_key({row - 1, column}));
+        if (shows(stone_grid(side.s, side.colour, kind)[p.row][p.column])) {
+            side.run->push_back(member_key(side.colour, kind, p));
+            side.run_above->push_back(point_key({p.row - 1, p.column}));
         }
 }
 
@@ -125,20 +125,20 @@ void close_run(const Scan& side, GroupIndex& index) {
     for (const Point p : run_points) index.place(p, entry);
 }
 
-void scan_step(const Scan& side, GroupIndex& index, int row, int column) {
-    const bool last_point = row == 18 && column == 18;
+void scan_step(const Scan& side, GroupIndex& index, Point p) {
+    const bool last_point = p == kBoardPoints.back();
     bool continuing = false;
-    if (column > 0 && !side.run->empty())
+    if (p.column > 0 && !side.run->empty())
         for (StoneKind kind : kStoneKinds)
-            continuing = continuing || inArray(member_key(side.colour, kind, {row, column - 1}), *side.run);
+            continuing = continuing || inArray(member_key(side.colour, kind, {p.row, p.column - 1}), *side.run);
     if (continuing) {
-        extend_run(side, row, column);
+        extend_run(side, p);
         if (!last_point) return;
     }
     if (!side.run->empty()) close_run(side, index);
     side.run->clear();
     side.run_above->clear();
-    extend_run(side, row, column);
+    extend_run(side, p);
 }
 
 void rebuild_all(const Scan& side) {
@@ -146,9 +146,9 @@ void rebuild_all(const Scan& side) {
     side.run_above->clear();
     side.run->clear();
     GroupIndex index;
-    for (const Point p : kBoardPoints) scan_step(side, index, p.row, p.column);
+    for (const Point p : kBoardPoints) scan_step(side, index, p);
     // The repeated last step closes a run that the first one at (18, 18) started.
-    scan_step(side, index, 18, 18);
+    scan_step(side, index, kBoardPoints.back());
     Solve::Texts& masses = *side.masses;
     if (masses.size() >= 2 && masses[masses.size() - 2].find(masses.back()) != std::string::npos) masses.back().clear();
 }
@@ -160,7 +160,7 @@ void rebuild_groups(Solve& s, Colour colour) { rebuild_all(scan_of(s, colour)); 
 void scan_groups_at(Solve& s, Colour colour, Point p) {
     const Scan side = scan_of(s, colour);
     GroupIndex index = GroupIndex::of(*side.masses);
-    scan_step(side, index, p.row, p.column);
+    scan_step(side, index, p);
 }
 
 bool without_liberty(Solve& s, const std::string& group) {

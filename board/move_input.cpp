@@ -13,8 +13,8 @@
 
 namespace {
 
-void hide_marks(Solve& s, int row, int column) {
-    for (Solve::Grid* grid : mark_grids(s)) (*grid)[row][column]->setVisible(false);
+void hide_marks(Solve& s, Point p) {
+    for (Solve::Grid* grid : mark_grids(s)) (*grid)[p.row][p.column]->setVisible(false);
 }
 
 // The program's reply stone of `colour` shows in full and the board opens again.
@@ -45,7 +45,7 @@ void Solve::onTouchesEnded(const std::vector<engine::Touch*>&) {}
 int Solve::touch(int row, int column, int color) {
     if (attempt_over == 1) return 0;
     for (const std::string& entry : pyosik_data)
-        if (const auto mark = read_mark_entry(entry)) hide_marks(*this, mark->point.row, mark->point.column);
+        if (const auto mark = read_mark_entry(entry)) hide_marks(*this, mark->point);
     hide_x_stones(*this);
     // Answer lines come from the server: a move off the board is no point to play.
     if (!on_board({row, column}) || occupied(*this, {row, column})) return 0;
