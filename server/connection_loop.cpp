@@ -68,22 +68,20 @@ void ConnectionLoop::run() {
         expire();
         // Connections closed during this round may still have had events in it.
         queues_[kClosed].clear();
-        if (!accepting_ && now_ >= resumeAt_) resumeAccepting();
+        if (!accepting_ && now_ >= resumeAt_) {
+            if (open_ < settings_.maxConnections)
+                resumeAccepting();
+            else
+                resumeAt_ = now_ + kAcceptRetry;
+        }
         report();
     }
 }
 
 void ConnectionLoop::acceptClients() {
-    for (int i = 0; i < kAcceptsPerWake; ++i) {
-        if (!reserveRoom()) {
-            // Every connection of this loop is receiving a response: the clients wait in the
-            // listen queue while this loop looks again now and then and the others go on.
-            pauseAccepting(now_ + kAcceptRetry);
-            return;
-        }
+    for (int i = 0; i < kAcceptsPerWake && accepting_; ++i) {
         int fd = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
-            --open_;
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                 ++acceptFailures_;
@@ -91,6 +89,13 @@ void ConnectionLoop::acceptClients() {
                 return;
             }
             continue;  // the client gave up before it was accepted
+        }
+        // Room is made only for a client that is there: another loop may have taken it.
+        if (open_.fetch_add(1) >= settings_.maxConnections && !makeRoom()) {
+            // Every connection of this loop is receiving a response. This client is served
+            // anyway; the next ones wait in the listen queue while this loop looks again now
+            // and then and the other loops go on.
+            pauseAccepting(now_ + kAcceptRetry);
         }
         int yes = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
@@ -108,15 +113,6 @@ void ConnectionLoop::acceptClients() {
             --open_;
         }
     }
-}
-
-// Counts one more connection when the bound allows it, making room when it does not.
-bool ConnectionLoop::reserveRoom() {
-    if (open_.fetch_add(1) < settings_.maxConnections) return true;
-    --open_;
-    if (!makeRoom()) return false;
-    ++open_;
-    return true;
 }
 
 // Closes the connection that has waited longest for a request: idle since its last response

@@ -48,7 +48,6 @@ private:
     };
 
     void acceptClients();
-    bool reserveRoom();
     bool makeRoom();
     void pauseAccepting(Clock::time_point until);
     void resumeAccepting();

@@ -18,7 +18,8 @@ struct ServerSettings {
     std::chrono::milliseconds idleTimeout{5'000};
     // Open connections at most. At the bound, the connection that has waited longest for a
     // request (idle, or still sending its head) is closed to make room; when every connection
-    // is receiving a response, new clients wait in the listen queue.
+    // is receiving a response, new clients wait in the listen queue (each event loop may take
+    // one past the bound before it stops accepting).
     std::size_t maxConnections = 1024;
     // A request head longer than this is refused.
     std::size_t maxHeaderBytes = 8192;

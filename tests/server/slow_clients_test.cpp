@@ -53,6 +53,27 @@ std::optional<Clock::duration> timedCountRequest(int port) {
     return Clock::now() - start;
 }
 
+// A client that asks for the document and reads none of it: with a small receive buffer (set
+// before connecting, to bound the window) a large document soon fills both ends.
+int nonReadingDownload(int port) {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int small = 4096;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        !server_test::sendAll(fd, "GET /go/api/apilist.php HTTP/1.1\r\n\r\n")) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Larger than the socket buffers of both ends together, so a client that reads nothing stalls it.
+const std::string kBigDocument = "{\"QuestionIdx\":[1,2,3],\"Padding\":\"" + std::string(32 << 20, 'x') + "\"}";
+
 bool canOpenDescriptors(rlim_t wanted) {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
@@ -122,27 +143,17 @@ TEST(SlowClients, SilentIdleAndNonReadingClientsAreClosedAfterTheIdleTimeout) {
     LogLines log;
     server::ServerSettings settings;
     settings.idleTimeout = 300ms;
-    // Larger than the socket buffers of both ends together, so a client that reads nothing stalls it.
-    const std::string big = "{\"QuestionIdx\":[1],\"Padding\":\"" + std::string(32 << 20, 'x') + "\"}";
-    auto s = startServer(settings, log, big);
+    auto s = startServer(settings, log, kBigDocument);
     ASSERT_TRUE(s);
 
     int silent = server_test::connectTo(s->port());
     int idle = server_test::connectTo(s->port());
     ASSERT_TRUE(server_test::sendAll(idle, "GET /go/api/apilist.php?getqsu=y HTTP/1.1\r\n\r\n"));
     EXPECT_TRUE(server_test::receiveUntil(idle, [](const std::string& g) {
-                    return g.ends_with("\r\n\r\n1");
-                }).ends_with("\r\n\r\n1"));
-    // The receive buffer must be set before connecting to bound the window, so connect by hand.
-    int reader = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int small = 4096;
-    setsockopt(reader, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(s->port()));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(reader, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_TRUE(server_test::sendAll(reader, "GET /go/api/apilist.php HTTP/1.1\r\n\r\n"));
+                    return g.ends_with("\r\n\r\n3");
+                }).ends_with("\r\n\r\n3"));
+    int reader = nonReadingDownload(s->port());
+    ASSERT_GE(reader, 0);
 
     std::this_thread::sleep_for(settings.idleTimeout + 400ms);
     for (int fd : {silent, idle, reader}) {
@@ -151,6 +162,24 @@ TEST(SlowClients, SilentIdleAndNonReadingClientsAreClosedAfterTheIdleTimeout) {
     }
     for (int i = 0; i < 30 && !log.has("read nothing of its response"); ++i) std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(log.has("read nothing of its response"));
+}
+
+TEST(SlowClients, WhenEveryConnectionIsReceivingNewClientsWaitForAFreeOne) {
+    LogLines log;
+    server::ServerSettings settings;
+    settings.maxConnections = 2;
+    settings.idleTimeout = 500ms;
+    auto s = startServer(settings, log, kBigDocument);
+    ASSERT_TRUE(s);
+    std::vector<int> stalled = {nonReadingDownload(s->port()), nonReadingDownload(s->port())};
+    std::this_thread::sleep_for(100ms);
+    // The loop serves the client that finds the bound full, then stops accepting; the next one
+    // waits until a stalled download is dropped.
+    EXPECT_TRUE(timedCountRequest(s->port()));
+    std::optional<Clock::duration> waited = timedCountRequest(s->port());
+    ASSERT_TRUE(waited);
+    EXPECT_GT(*waited, 200ms);
+    for (int fd : stalled) close(fd);
 }
 
 }  // namespace
