@@ -81,7 +81,8 @@ void List::set_question(int slot, int index, const std::string& subject) {
     engine::Sprite* board = engine::Sprite::create("badukpan.png");
     board->setScale(0.59f);
 
-    engine::Label* title = engine::Label::createWithTTF(subject, "fonts/bongothic-Medium.ttf", 30);
+    engine::Label* title =
+        engine::Label::createWithTTF(labelText(subject, "Subject"), "fonts/bongothic-Medium.ttf", 30);
     title->setTextColor({0, 0, 0, 255});
     title->setGlobalZOrder(kBoardTextDepth);
     board->addChild(title);

@@ -4,6 +4,7 @@
 
 #include "app/data_singleton.h"
 #include "browser/scroll_menu.h"
+#include "catalogue/text.h"
 #include "engine/clipping_node.h"
 #include "engine/draw_order.h"
 #include "engine/label.h"
@@ -120,6 +121,14 @@ TEST_F(ThumbnailTest, TheBoardShowsTheProblemsCornerWithTheSubjectOnTheFarSide) 
         EXPECT_EQ(title->getAnchorPoint(), c.anchor) << c.location;
         EXPECT_EQ(title->getPosition(), c.position) << c.location;
     }
+}
+
+TEST_F(ThumbnailTest, AHugeSubjectIsCutForItsTitle) {
+    List* list = open({{.idx = "1", .subject = std::string(16 << 20, 'S')}});
+    const auto* board = list->thumb_clip_inner->getChildren().front();
+    const auto* title = dynamic_cast<const engine::Label*>(board->getChildren().front());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString().size(), kMaxLabelBytes);
 }
 
 TEST_F(ThumbnailTest, EntriesShowTheirStoneAndEntriesOutsideTheLimitsShowNothing) {
