@@ -8,6 +8,7 @@
 #include "driver/script_runner.h"
 #include "engine/backend.h"
 #include "engine/http.h"
+#include "engine/store.h"
 
 #include <cstdio>
 #include <iostream>
@@ -40,5 +41,7 @@ int main(int argc, char** argv) {
     const int result = options->headless ? driver::runScript(*script, std::cout) : engine::runWindowLoop(app);
     engine::HttpClient::instance().shutdown();
     engine::stopEngine();
+    // Closed here, while the log still works, so that what the file refused gets a last try.
+    engine::setStore(nullptr);
     return result;
 }

@@ -20,7 +20,8 @@ public:
     virtual void setString(const std::string& key, const std::string& value) = 0;
     // Store `change` of the key's current value and return what was stored. Another copy of the
     // game writing the same file cannot come between the read and the write, so neither loses
-    // the other's change (a solve count, the favourites).
+    // the other's change (a solve count, the favourites). `change` is kept and made again when the
+    // file refuses the write, so it must hold copies of what it uses, not references.
     virtual int changeInt(const std::string& key, const std::function<int(int)>& change);
     virtual std::string changeString(const std::string& key,
                                      const std::function<std::string(const std::string&)>& change);

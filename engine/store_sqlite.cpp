@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -94,6 +95,13 @@ public:
         if (ready()) syncWithFile();
     }
 
+    // A last try for what the file refused during the session.
+    ~SqliteStore() override {
+        if (!unsaved_.empty() && !writeChanges(nullptr, nullptr))
+            log("engine", std::to_string(unsaved_.size()) + " changes to the store are lost: " + lastWhy_,
+                LogLevel::Error);
+    }
+
     bool ready() const {
         return read_.ok() && write_.ok() && all_.ok() && dataVersion_.ok() && begin_.ok() && commit_.ok() &&
                rollback_.ok();
@@ -114,16 +122,16 @@ public:
     }
 
     void setString(const std::string& key, const std::string& value) override {
-        change(key, [&value](const Value*) { return Value::ofText(value); });
+        change(key, [value](const Value*) { return Value::ofText(value); });
     }
 
     int changeInt(const std::string& key, const std::function<int(int)>& edit) override {
-        return change(key, [&edit](const Value* now) { return Value::ofInt(edit(now ? now->asInt() : 0)); }).asInt();
+        return change(key, [edit](const Value* now) { return Value::ofInt(edit(now ? now->asInt() : 0)); }).asInt();
     }
 
     std::string changeString(const std::string& key,
                              const std::function<std::string(const std::string&)>& edit) override {
-        return change(key, [&edit](const Value* now) { return Value::ofText(edit(now ? now->text : std::string())); })
+        return change(key, [edit](const Value* now) { return Value::ofText(edit(now ? now->text : std::string())); })
             .text;
     }
 
@@ -140,10 +148,7 @@ public:
     }
 
 private:
-    const Value* cached(const std::string& key) const {
-        auto found = values_.find(key);
-        return found == values_.end() ? nullptr : &found->second;
-    }
+    const Value* cached(const std::string& key) const { return find(values_, key); }
 
     // Reads every value again when another connection has committed since the last look.
     void syncWithFile() {
@@ -161,70 +166,100 @@ private:
             log("engine", std::string("cannot read the store: ") + sqlite3_errmsg(connection_.db), LogLevel::Error);
             return;
         }
-        // What could not be written yet is still the latest value of its key.
-        for (const auto& [key, value] : unsaved_) fresh[key] = value;
+        // What could not be written yet still changes what the file holds.
+        for (const Unsaved& u : unsaved_) fresh[u.key] = u.edit(find(fresh, u.key));
         values_ = std::move(fresh);
     }
 
-    std::optional<Value> readFromFile(const std::string& key, bool& ok) {
-        std::optional<Value> value;
-        const int rc = sqlite3_step(read_.get());
-        if (rc == SQLITE_ROW) value = Value::ofColumn(read_.get(), 0);
-        ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
-        read_.reset();
-        return value;
+    using Edit = std::function<Value(const Value*)>;
+    // A change the file refused, kept to be made again: an edit rather than its result, so that
+    // a count made again later adds to what other writers have stored since.
+    struct Unsaved {
+        std::string key;
+        Edit edit;
+    };
+
+    static const Value* find(const std::unordered_map<std::string, Value>& values, const std::string& key) {
+        auto found = values.find(key);
+        return found == values.end() ? nullptr : &found->second;
     }
 
-    bool writeToFile(const std::string& key, const Value& value) {
+    // The key's value in the file, inside the running transaction; false when it cannot be read.
+    bool readFromFile(const std::string& key, std::optional<Value>& value) {
+        read_.bindText(1, key);
+        const int rc = sqlite3_step(read_.get());
+        value.reset();
+        if (rc == SQLITE_ROW) value = Value::ofColumn(read_.get(), 0);
+        read_.reset();
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    }
+
+    bool editInFile(const std::string& key, const Edit& edit) {
+        std::optional<Value> now;
+        if (!readFromFile(key, now)) return false;
+        const Value next = edit(now ? &*now : nullptr);
         write_.bindText(1, key);
-        if (value.isInteger)
-            sqlite3_bind_int64(write_.get(), 2, value.integer);
+        if (next.isInteger)
+            sqlite3_bind_int64(write_.get(), 2, next.integer);
         else
-            write_.bindText(2, value.text);
+            write_.bindText(2, next.text);
         return write_.run();
     }
 
-    // One write transaction: the values that could not be written before, then `edit` of the
-    // key's value as the file holds it at that moment. When the file refuses, the edit is made on
-    // the value in memory and kept there with the others until a later write gets through.
-    Value change(const std::string& key, const std::function<Value(const Value*)>& edit) {
+    // One write transaction: the changes the file refused before, in order, then this one, each
+    // made on the value the file holds at that moment. Nothing else can write between the read and
+    // the write. Returns whether the file took them all.
+    bool writeChanges(const std::string* key, const Edit* edit) {
         bool ok = begin_.run();
-        for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) ok = writeToFile(it->first, it->second);
-        std::optional<Value> now;
-        if (ok && !unsaved_.count(key)) {
-            read_.bindText(1, key);
-            now = readFromFile(key, ok);
-        } else if (const auto found = values_.find(key); found != values_.end()) {
-            now = found->second;
-        }
-        Value next = edit(now ? &*now : nullptr);
-        ok = ok && writeToFile(key, next) && commit_.run();
-        if (!ok) {
-            const std::string why = sqlite3_errmsg(connection_.db);
-            if (sqlite3_get_autocommit(connection_.db) == 0) rollback_.run();
-            unsaved_[key] = next;
-            values_[key] = std::move(next);
-            failed(key, why);
-            return values_[key];
-        }
-        if (!unsaved_.empty()) {
-            log("engine", "the store takes writes again: " + std::to_string(unsaved_.size() + 1) + " values saved");
-            unsaved_.clear();
-        }
-        // Our own commit leaves the data version as it was, so the memory is brought up to date
-        // here, from what the file now holds.
-        read_.bindText(1, key);
-        if (auto stored = readFromFile(key, ok); stored) next = *stored;
-        values_[key] = next;
-        return next;
+        for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) ok = editInFile(it->key, it->edit);
+        ok = ok && (!key || editInFile(*key, *edit)) && commit_.run();
+        if (ok) return true;
+        lastError_ = sqlite3_errcode(connection_.db);
+        lastWhy_ = sqlite3_errmsg(connection_.db);
+        if (sqlite3_get_autocommit(connection_.db) == 0) rollback_.run();
+        return false;
     }
 
-    void failed(const std::string& key, const std::string& why) {
+    // Our own commits leave the data version as it was, so the memory is brought up to date here
+    // from what the file now holds.
+    void reread(const std::string& key) {
+        std::optional<Value> stored;
+        if (!readFromFile(key, stored)) return;
+        if (stored)
+            values_[key] = *stored;
+        else
+            values_.erase(key);
+    }
+
+    // When the file refuses, the change is made on the value in memory, and kept to be made on
+    // the file with the next write.
+    Value change(const std::string& key, const Edit& edit) {
+        if (!writeChanges(&key, &edit)) {
+            Value next = edit(find(values_, key));
+            values_[key] = next;
+            unsaved_.push_back({key, edit});
+            failed(key);
+            return next;
+        }
+        if (!unsaved_.empty()) {
+            log("engine", "the store takes writes again: " + std::to_string(unsaved_.size()) + " changes saved");
+            for (const Unsaved& u : unsaved_) reread(u.key);
+            unsaved_.clear();
+        }
+        reread(key);
+        const Value* stored = find(values_, key);
+        return stored ? *stored : Value{};
+    }
+
+    void failed(const std::string& key) {
         log("engine",
-            "cannot write store key \"" + key + "\": " + why + "; keeping " + std::to_string(unsaved_.size()) +
-                " unsaved values in memory and trying again with the next write",
+            "cannot write store key \"" + key + "\": " + lastWhy_ + "; keeping " + std::to_string(unsaved_.size()) +
+                " unsaved changes in memory and trying again with the next write",
             LogLevel::Error);
-        if (reported_) return;
+        // Another copy of the game holding the file for longer than the busy time-out is no
+        // reason to alarm the player: the next write will most likely get through.
+        const int primary = lastError_ & 0xff;
+        if (reported_ || primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return;
         reported_ = true;
         tellPlayerProgressIsNotSaved();
     }
@@ -243,7 +278,9 @@ private:
     Statement rollback_;
     long long seenVersion_ = -1;
     std::unordered_map<std::string, Value> values_;
-    std::map<std::string, Value> unsaved_;  // the values the file has refused so far
+    std::vector<Unsaved> unsaved_;  // oldest first
+    int lastError_ = SQLITE_OK;
+    std::string lastWhy_;
     bool reported_ = false;
 };
 

@@ -6,15 +6,17 @@
 #include "solve/scene_steps.h"
 
 void Solve::add_favorite() {
-    const std::string& idx = DataSingleton::getInstance()->cur_QuestionIdx;
     engine::store().changeString(kFavoriteIdxListKey,
-                                 [&idx](const std::string& stored) { return addFavoriteText(stored, idx); });
+                                 [idx = DataSingleton::getInstance()->cur_QuestionIdx](const std::string& stored) {
+                                     return addFavoriteText(stored, idx);
+                                 });
 }
 
 void Solve::delete_favorite() {
-    const std::string& idx = DataSingleton::getInstance()->cur_QuestionIdx;
     engine::store().changeString(kFavoriteIdxListKey,
-                                 [&idx](const std::string& stored) { return deleteFavoriteText(stored, idx); });
+                                 [idx = DataSingleton::getInstance()->cur_QuestionIdx](const std::string& stored) {
+                                     return deleteFavoriteText(stored, idx);
+                                 });
 }
 
 void show_favourite_state(Solve& s, bool favourite) {

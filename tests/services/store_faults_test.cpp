@@ -174,6 +174,7 @@ TEST(StoreWriters, SeveralProcessesOnOneFileLoseNothing) {
                     s->changeString("favorite_idx_list",
                                     [w](const std::string& list) { return list + ";" + std::to_string(100 + w); });
             }
+            s.reset();  // a change the busy file refused gets its last try
             _exit(0);
         }
         children.push_back(child);
