@@ -88,7 +88,8 @@ int completeCommand(const CompleteOptions& options, std::ostream& out) {
         const std::set<Point> answered = answeredFirstMoves(*root);
         std::string added;
         int count = 0;
-        for (const solver::MoveOutcome& m : solver->analyse().moves) {
+        const solver::Analysis analysis = solver->analyse();
+        for (const solver::MoveOutcome& m : analysis.moves) {
             if (answered.count(m.at)) continue;
             const solver::Move first{m.at, task->toPlay};
             const auto [reply, outcome] = bestReply(*solver, first);
@@ -97,10 +98,10 @@ int completeCommand(const CompleteOptions& options, std::ostream& out) {
                 ++failures;
                 continue;
             }
-            const char* code = m.outcome == solver::Outcome::Win || (task->live && m.outcome == solver::Outcome::Seki)
-                                   ? "RC[1]SH[N]"
-                               : m.outcome == solver::Outcome::Ko ? "RC[2]SH[N]"
-                                                                  : "RC[0]";
+            // A seki is right only where nothing better exists.
+            const bool right = m.outcome == solver::Outcome::Win ||
+                               (task->live && m.outcome == solver::Outcome::Seki && analysis.result == m.outcome);
+            const char* code = right ? "RC[1]SH[N]" : m.outcome == solver::Outcome::Ko ? "RC[2]SH[N]" : "RC[0]";
             added += "\n(;" + sgfMove(task->toPlay, m.at) +
                      (reply.row < 0 ? "" : ";" + sgfMove(opponent(task->toPlay), reply)) + code + ")";
             ++count;

@@ -123,14 +123,14 @@ std::vector<std::string> proofFaults(const Problem& problem, const OracleInfo& i
         if (line.code == kHalf && o != Outcome::Ko)
             faults.push_back(where + " is half right, but its first move " + sgfPoint(start) + " gives " + name(o) +
                              ", not a ko");
-        if (line.code == kWrong && succeeds(o, problem.live))
+        if (line.code == kWrong && o == goal)
             faults.push_back(where + " is wrong, but its first move " + sgfPoint(start) + " gives " + name(o));
         if (line.code == kWrong && o == Outcome::Ko)
             faults.push_back(where + " is wrong, but its first move " + sgfPoint(start) +
                              " gives a ko: the line is half right");
         if (line.code == kWrong && line.moves.size() < 2)
             faults.push_back(where + " is wrong, but the program does not refute " + sgfPoint(start));
-        if (line.code == kReference && !succeeds(o, problem.live) && !answered.count(start))
+        if (line.code == kReference && o != goal && !answered.count(start))
             faults.push_back("solver: the wrong first move " + sgfPoint(start) +
                              " has only a reference line, which takes it back without a refutation");
         if (line.code == kReference) continue;
