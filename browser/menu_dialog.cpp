@@ -110,23 +110,37 @@ void MenuDialog::create_buttons() {
     const char* key = pageKeyForTab(shared->tab_mode);
     const int shown_page = key ? engine::store().getInt(key) : 0;
     page_menus.fill(nullptr);
-    for (int k = 0; k < grid_pages; ++k) create_page_button(k, grid_pages - k, rows, shown_page);
+    engine::Node* row = nullptr;
+    for (int k = 0; k < grid_pages; ++k) {
+        if (k % 4 == 0) row = page_row(k / 4, rows);
+        create_page_button(*row, k, grid_pages - k, rows, shown_page);
+    }
 
     jump_to_current_page();
     addChild(bar({W, 300}, {W / 2, 0}), kButtonBarOrder);
 }
 
-void MenuDialog::create_page_button(int k, int p, int rows, int shown_page) {
+engine::Node* MenuDialog::page_row(int row, int rows) {
+    // A row's pictures stand within 50 points of its centre line, its badges 30 above that; the
+    // bounds let a frame pass over the thousands of rows scrolled out of sight without a look.
+    const float centre = 100.0f * static_cast<float>(rows - row) + 500;
+    auto* node = new engine::Node;
+    node->setDrawBounds({0, centre - 60, dialog_size.width, 150});
+    page_view->addChild(node);
+    return node;
+}
+
+void MenuDialog::create_page_button(engine::Node& row, int k, int p, int rows, int shown_page) {
     const engine::Vec2 at{90.0f + 100.0f * static_cast<float>(k % 4), 100.0f * static_cast<float>(rows - k / 4) + 500};
     engine::Sprite* solved_picture = gridSprite("number_btn.png", at, kPageButtonDepth);
     solved_picture->setVisible(false);
     engine::Sprite* unsolved_picture = gridSprite("notsolved_number_btn.png", at, kPageButtonDepth);
     engine::Sprite* selected_picture = gridSprite("number_selected_btn.png", at, kPageButtonDepth);
     selected_picture->setVisible(p == shown_page);
-    for (engine::Sprite* s : {solved_picture, unsolved_picture, selected_picture}) page_view->addChild(s);
+    for (engine::Sprite* s : {solved_picture, unsolved_picture, selected_picture}) row.addChild(s);
 
     page_menus[k] = create_button("number_black_btn.png", 0, "number_black_btn.png", 20, 1.0f, kPageTagBase + p, at);
-    page_view->addChild(page_menus[k]);
+    row.addChild(page_menus[k]);
 
     // Entries run five to a page from the last page on, so page p starts where the pages above it end.
     const std::size_t first = static_cast<std::size_t>(static_cast<int>(page_count) - p) * kEntriesPerPage;
@@ -134,20 +148,20 @@ void MenuDialog::create_page_button(int k, int p, int rows, int shown_page) {
     int solved = 0;
     for (std::size_t e = first; e < last; ++e) solved += solveCount(page_idx_list[e]) > 0;
 
-    page_view->addChild(whiteNumber(p, at, kPageButtonDepth));
+    row.addChild(whiteNumber(p, at, kPageButtonDepth));
     const int page_size = DataSingleton::getInstance()->list_page_size;
     const engine::Vec2 corner{at.x + 30, at.y + 30};
     if (solved >= 1 && solved < page_size) {
         engine::Sprite* badge = gridSprite("badge_red.png", corner, kPageBadgeDepth);
         badge->setScale(0.6f);
-        page_view->addChild(badge);
-        page_view->addChild(whiteNumber(solved, corner, kPageBadgeNumberDepth));
+        row.addChild(badge);
+        row.addChild(whiteNumber(solved, corner, kPageBadgeNumberDepth));
     } else if (solved == page_size) {
         solved_picture->setVisible(true);
         unsolved_picture->setVisible(false);
         engine::Sprite* check = gridSprite("badge_green_check.png", corner, kPageBadgeDepth);
         check->setScale(0.6f);
-        page_view->addChild(check);
+        row.addChild(check);
     }
 }
 

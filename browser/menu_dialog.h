@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace engine {
+class Node;
 class ScrollView;
-}
+}  // namespace engine
 
 class MenuDialog : public DialogFrame {
 public:
@@ -40,6 +41,8 @@ private:
     void jump_to_current_page();
     // The bars above and below the grid, with the cancel and scroll buttons.
     void create_bars();
-    // Grid position k for page p: its pictures, button, number and badge.
-    void create_page_button(int k, int p, int rows, int shown_page);
+    // The node that holds grid row `row` of `rows`, in the page view.
+    engine::Node* page_row(int row, int rows);
+    // Grid position k for page p in its row: its pictures, button, number and badge.
+    void create_page_button(engine::Node& row, int k, int p, int rows, int shown_page);
 };

@@ -1,11 +1,16 @@
 // The drawing sequence: scene-graph order within each group (the whole tree, or the subtree of a
 // node that clips), then a stable sort of the group's members by global draw order. Touch
 // priority needs the same order without the geometry, so the walk is written once for both.
+// Inside a scroll view's frame, childless nodes that lie wholly outside it are left out: a long
+// list scrolled to one place would otherwise cost as much as all of it showing.
 #include "engine/draw_order.h"
 
 #include "engine/node.h"
+#include "engine/node_internals.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <type_traits>
 
 namespace engine {
@@ -16,6 +21,22 @@ struct Unit {
     float z;
     std::size_t begin, end;  // range of the group's scratch steps
 };
+
+// The axis-aligned world rectangle of the node rectangle (x, y, w, h) mapped by `world`.
+Rect mapped(const Affine& world, const Rect& local) {
+    const Vec2 p = world.apply({local.x, local.y});
+    const Vec2 q = world.apply({local.maxX(), local.maxY()});
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.maxX() && b.x <= a.maxX() && a.y <= b.maxY() && b.y <= a.maxY();
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.maxX(), b.maxX()) - x), std::max(0.0f, std::min(a.maxY(), b.maxY()) - y)};
+}
 
 // Step is DrawStep (drawing: hidden subtrees left out, with transforms and opacity) or
 // const Node* (touch priority: every node, order only).
@@ -50,9 +71,17 @@ private:
     void group(const Node& root, const Affine& world, std::uint8_t opacity, std::vector<Step>& out) {
         std::vector<Unit> units;
         std::vector<Step> scratch;
+        const std::optional<Rect> outerFrame = frame_;
+        if constexpr (kDrawing) {
+            if (const std::optional<Rect> own = root.clipFrame()) {
+                const Rect shown = mapped(world, *own);
+                frame_ = outerFrame ? intersection(*outerFrame, shown) : shown;
+            }
+        }
         forEachChildInOrder(root, [&](const Node& child, bool) {
             visit(child, world, opacity, root.isCascadeOpacityEnabled(), units, scratch);
         });
+        frame_ = outerFrame;
         add(out, DrawStep::Kind::Draw, root, world, opacity);
         add(out, DrawStep::Kind::BeginClip, root, world, opacity);
         flatten(units, scratch, out);
@@ -75,9 +104,17 @@ private:
                std::vector<Unit>& units, std::vector<Step>& scratch) {
         Affine world;
         std::uint8_t opacity = 0;
+        bool selfShows = true;
         if constexpr (kDrawing) {
             if (!n.isVisible()) return;
             world = parentWorld * n.nodeToParentTransform();
+            if (frame_) {
+                const NodeInternals::Extras* ex = NodeInternals::extrasIfAny(n);
+                if (ex && ex->drawBounds && !overlaps(*frame_, mapped(world, *ex->drawBounds))) return;
+                const Size size = n.getContentSize();
+                selfShows = overlaps(*frame_, mapped(world, {0, 0, size.width, size.height}));
+                if (!selfShows && n.getChildren().empty()) return;
+            }
             opacity = static_cast<std::uint8_t>(parentCascades ? n.getOpacity() * parentOpacity / 255 : n.getOpacity());
         }
         if (n.clipsChildren()) {
@@ -88,8 +125,11 @@ private:
         }
         bool selfDone = false;
         auto self = [&] {
-            units.push_back({n.getGlobalZOrder(), scratch.size(), scratch.size() + 1});
-            add(scratch, DrawStep::Kind::Draw, n, world, opacity);
+            // Outside the frame a node with children still has its children looked at, one by one.
+            if (selfShows) {
+                units.push_back({n.getGlobalZOrder(), scratch.size(), scratch.size() + 1});
+                add(scratch, DrawStep::Kind::Draw, n, world, opacity);
+            }
             selfDone = true;
         };
         forEachChildInOrder(n, [&](const Node& child, bool negative) {
@@ -116,6 +156,8 @@ private:
         std::stable_sort(sorted.begin(), sorted.end(), byZ);
         for (const Node* c : sorted) fn(*c, c->getLocalZOrder() < 0);
     }
+
+    std::optional<Rect> frame_;  // world rectangle of the scroll view frames around the walk
 };
 
 }  // namespace

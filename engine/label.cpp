@@ -17,15 +17,23 @@ Label::Label(const std::string& text, const std::string& fontFile, float size) :
     setString(text);
 }
 
+namespace {
+
+std::uint64_t lastSerial = 0;
+
+}  // namespace
+
 void Label::setString(const std::string& text) {
+    if (serial_ != 0 && text == text_) return;
     text_ = text;
+    serial_ = ++lastSerial;
     setContentSize(measureText(fontFile_, fontSize_, text_));
 }
 
 void Label::draw(Painter& painter, const DrawStep& step) const {
     if (text_.empty()) return;
-    painter.text(fontFile_, fontSize_, text_, tinted(textColor_, getColor(), step.opacity), step.world,
-                 getContentSize());
+    painter.keptText(serial_, fontFile_, fontSize_, text_, tinted(textColor_, getColor(), step.opacity), step.world,
+                     getContentSize());
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/node.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -21,6 +22,7 @@ public:
     void draw(Painter& painter, const DrawStep& step) const override;
 
 private:
+    std::uint64_t serial_ = 0;  // new with every change of the text, never reused
     std::string text_;
     std::string fontFile_;
     float fontSize_;

@@ -27,6 +27,8 @@ Node::~Node() {
     }
 }
 
+void Node::setDrawBounds(Rect bounds) { NodeInternals::extras(*this).drawBounds = bounds; }
+
 Node::Extras& NodeInternals::extras(Node& n) {
     if (!n.extras_) n.extras_ = std::make_unique<Node::Extras>();
     return *n.extras_;

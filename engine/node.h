@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,12 @@ public:
     // True for nodes that clip their children (clipping nodes, scroll views): their subtree is
     // drawn as one group at their place in the drawing sequence.
     virtual bool clipsChildren() const { return false; }
+    // For a node that clips its children to a plain rectangle of its own space (a scroll view's
+    // frame): that rectangle, so that drawing can pass over what lies wholly outside it.
+    virtual std::optional<Rect> clipFrame() const { return std::nullopt; }
+    // A rectangle of the node's own space that holds everything the node and its subtree draw:
+    // inside a scroll view, drawing passes over the whole subtree while it lies outside the frame.
+    void setDrawBounds(Rect bounds);
 
 private:
     friend class Scene;

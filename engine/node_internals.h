@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct Node::Extras {
     unsigned actionGeneration = 0;  // bumped by stopAllActions, so a stepping loop notices
     bool steppingTimers = false;
     std::ptrdiff_t tickSlot = -1;  // place in the runner's list of nodes to step, or -1
+    std::optional<Rect> drawBounds;  // see Node::setDrawBounds
 };
 
 // What a node draws with: a base colour tinted by the node's colour, at its displayed opacity.

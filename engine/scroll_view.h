@@ -47,6 +47,9 @@ public:
     void removeAllChildren() override;
     void removeChild(Node* child) override;  // also the inner container's children
     bool clipsChildren() const override { return true; }
+    std::optional<Rect> clipFrame() const override {
+        return Rect{0, 0, getContentSize().width, getContentSize().height};
+    }
     // A thin bar at the right edge that shows where the frame is in a taller container.
     void drawAfterChildren(Painter& painter, const DrawStep& step) const override;
 

@@ -13,7 +13,8 @@ namespace engine::sdl {
 namespace {
 
 // Texts and scaled pictures not drawn for this many frames are let go once their cache has grown
-// past its floor, so that a changing counter does not pile up textures.
+// past its floor, so that a changing counter does not pile up textures. The caches are swept once
+// every that many frames, not every frame.
 constexpr std::uint64_t kFramesKept = 60;
 constexpr std::size_t kCacheFloor = 256;
 // Scaled copies are kept up to this size a side (several times the design area).
@@ -37,14 +38,18 @@ SdlPainter::~SdlPainter() {
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, text] : texts_)
         if (text.texture) SDL_DestroyTexture(text.texture);
+    for (auto& [key, text] : keptTexts_)
+        if (text.texture) SDL_DestroyTexture(text.texture);
     for (auto& [key, scaled] : scaled_)
         if (scaled.texture) SDL_DestroyTexture(scaled.texture);
 }
 
 void SdlPainter::beginFrame(Size design) {
-    ++frame_;
-    dropStale(texts_);
-    dropStale(scaled_);
+    if (++frame_ % kFramesKept == 0) {
+        dropStale(texts_);
+        dropStale(keptTexts_);
+        dropStale(scaled_);
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     letterbox_ = Letterbox::fit(design, width, height);
@@ -116,15 +121,42 @@ void SdlPainter::image(const Image& image, const Affine& world, Size size, Color
     copy(texture ? texture : textureOf(*sdlImage), dst, flip, tint, sdlImage->opaque());
 }
 
+bool SdlPainter::placeText(float fontSize, const Affine& world, Size size, SDL_FRect& dst, SDL_RendererFlip& flip,
+                           float& pixelSize) const {
+    dst = outputRect(world, size, &flip);
+    if (dst.w <= 0 || dst.h <= 0 || size.height <= 0) return false;
+    // Glyphs are set at the size they appear on the output, so that text stays sharp in a
+    // larger window or on a scaled label; at scale 1 this is the label's own size.
+    pixelSize = fontSize * dst.h / size.height;
+    return true;
+}
+
 void SdlPainter::text(const std::string& fontFile, float fontSize, const std::string& text, Color4 color,
                       const Affine& world, Size size) {
     if (text.empty() || color.a == 0) return;
+    SDL_FRect dst;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
-    SDL_FRect dst = outputRect(world, size, &flip);
-    if (dst.w <= 0 || dst.h <= 0 || size.height <= 0) return;
-    // Glyphs are set at the size they appear on the output, so that text stays sharp in a
-    // larger window or on a scaled label; at scale 1 this is the label's own size.
-    copy(textTexture(fontFile, fontSize * dst.h / size.height, text), dst, flip, color, false);
+    float pixelSize = 0;
+    if (!placeText(fontSize, world, size, dst, flip, pixelSize)) return;
+    copy(textTexture(fontFile, pixelSize, text), dst, flip, color, false);
+}
+
+void SdlPainter::keptText(std::uint64_t serial, const std::string& fontFile, float fontSize, const std::string& text,
+                          Color4 color, const Affine& world, Size size) {
+    if (text.empty() || color.a == 0) return;
+    SDL_FRect dst;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    float pixelSize = 0;
+    if (!placeText(fontSize, world, size, dst, flip, pixelSize)) return;
+    // Off the clip there is nothing to make a texture for.
+    const auto& clip = clips_.back().output;
+    if (std::none_of(clip.begin(), clip.end(), [&](const SDL_Rect& r) { return touches(dst, r); })) return;
+    const SerialKey key{serial, std::lround(pixelSize)};
+    auto found = keptTexts_.find(key);
+    if (found == keptTexts_.end())
+        found = keptTexts_.emplace(key, Kept{renderText(fontFile, pixelSize, text), frame_}).first;
+    found->second.lastUsed = frame_;
+    copy(found->second.texture, dst, flip, color, false);
 }
 
 void SdlPainter::rect(const Affine& world, Size size, Color4 color) {
@@ -191,6 +223,12 @@ SDL_Texture* SdlPainter::textTexture(const std::string& fontFile, float fontSize
         found->second.lastUsed = frame_;
         return found->second.texture;
     }
+    SDL_Texture* texture = renderText(fontFile, fontSize, text);
+    texts_.emplace(std::move(key), Kept{texture, frame_});
+    return texture;
+}
+
+SDL_Texture* SdlPainter::renderText(const std::string& fontFile, float fontSize, const std::string& text) {
     SDL_Texture* texture = nullptr;
     if (TTF_Font* font = openFont(fontFile, fontSize)) {
         if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
@@ -200,7 +238,6 @@ SDL_Texture* SdlPainter::textTexture(const std::string& fontFile, float fontSize
         }
         if (!texture) log("engine", "cannot render text in " + fontFile + ": " + SDL_GetError(), LogLevel::Warning);
     }
-    texts_.emplace(std::move(key), Kept{texture, frame_});
     return texture;
 }
 

@@ -36,6 +36,8 @@ public:
     void image(const Image& image, const Affine& world, Size size, Color4 tint) override;
     void text(const std::string& fontFile, float fontSize, const std::string& text, Color4 color, const Affine& world,
               Size size) override;
+    void keptText(std::uint64_t serial, const std::string& fontFile, float fontSize, const std::string& text,
+                  Color4 color, const Affine& world, Size size) override;
     void rect(const Affine& world, Size size, Color4 color) override;
     void beginClip(const Node& clipper, const Affine& world) override;
     void endClip() override;
@@ -50,6 +52,16 @@ private:
         const SdlImage* image;
         int width, height;
         bool operator==(const ScaledKey&) const = default;
+    };
+    struct SerialKey {
+        std::uint64_t serial;
+        long pixelSize;
+        bool operator==(const SerialKey&) const = default;
+    };
+    struct SerialKeyHash {
+        std::size_t operator()(const SerialKey& k) const {
+            return std::hash<std::uint64_t>()(k.serial * 131 + static_cast<std::uint64_t>(k.pixelSize));
+        }
     };
     struct ScaledKeyHash {
         std::size_t operator()(const ScaledKey& k) const {
@@ -66,6 +78,12 @@ private:
     // The picture scaled to width x height once, for the software renderer; null when it fails.
     SDL_Texture* scaledTextureOf(const SdlImage& image, int width, int height);
     SDL_Texture* textTexture(const std::string& fontFile, float fontSize, const std::string& text);
+    // The glyphs of `text` in white, or null (logged).
+    SDL_Texture* renderText(const std::string& fontFile, float fontSize, const std::string& text);
+    // Where a text of the node rectangle (0, 0, size) lands on the output, and the glyph size that
+    // keeps it sharp there; false when it covers no pixel.
+    bool placeText(float fontSize, const Affine& world, Size size, SDL_FRect& dst, SDL_RendererFlip& flip,
+                   float& pixelSize) const;
     // The output rectangle of the node rectangle (0, 0, size) under `world`; flips tell mirrored axes.
     SDL_FRect outputRect(const Affine& world, Size size, SDL_RendererFlip* flip) const;
     void pushClip(Region design);
@@ -82,6 +100,7 @@ private:
     Letterbox letterbox_;
     std::unordered_map<const SdlImage*, SDL_Texture*> images_;
     std::unordered_map<std::string, Kept> texts_;
+    std::unordered_map<SerialKey, Kept, SerialKeyHash> keptTexts_;
     std::unordered_map<ScaledKey, Kept, ScaledKeyHash> scaled_;
     bool software_ = false;
     std::vector<Clip> clips_;
