@@ -1,0 +1,102 @@
+// Reading the problem set once. The arrays are linked lists, so each is walked with its
+// child/next pointers (indexing them would be quadratic), one member after another: each array
+// is freed as soon as its texts are taken, so the tree shrinks while the texts grow.
+#include "catalogue/problem_table.h"
+
+#include "catalogue/field_text.h"
+
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using Document = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+
+std::size_t arrayLength(const cJSON* array) {
+    std::size_t n = 0;
+    for (const cJSON* item = array->child; item; item = item->next) ++n;
+    return n;
+}
+
+// A document is told apart from the one kept by its length and a hash of all its bytes: a pass
+// over them costs a small part of a parse.
+struct DocumentKey {
+    std::size_t length = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const DocumentKey&) const = default;
+};
+
+DocumentKey keyOf(std::string_view document) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t h = document.size();
+    std::size_t i = 0;
+    for (; i + 8 <= document.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, document.data() + i, 8);
+        h = (h ^ word) * kMultiplier;
+        h ^= h >> 29;
+    }
+    for (; i < document.size(); ++i) h = (h ^ static_cast<unsigned char>(document[i])) * kMultiplier;
+    return {document.size(), h};
+}
+
+}  // namespace
+
+ProblemTable::ProblemTable(std::string_view document) {
+    // The parse stops at the end of the view as the C parser stops at a zero byte: the byte
+    // after the view is the string's terminator or the first zero byte of the text.
+    Document root(cJSON_ParseWithLength(document.data(), document.size() + 1), cJSON_Delete);
+    if (!root) {
+        warnings_.push_back("problem set is not valid JSON: no problems are listed");
+        return;
+    }
+    if (!cJSON_IsObject(root.get())) {
+        warnings_.push_back("problem set is not a JSON object: no problems are listed");
+        return;
+    }
+    std::array<cJSON*, kProblemMembers.size()> arrays{};
+    std::array<std::size_t, kProblemMembers.size()> lengths{};
+    for (std::size_t k = 0; k < kProblemMembers.size(); ++k) {
+        arrays[k] = cJSON_GetObjectItem(root.get(), kProblemMembers[k]);
+        if (!cJSON_IsArray(arrays[k])) {
+            warnings_.push_back(std::string("problem set has no array \"") + kProblemMembers[k] +
+                                "\": no problems are listed");
+            return;
+        }
+        lengths[k] = arrayLength(arrays[k]);
+    }
+    problems_ = *std::min_element(lengths.begin(), lengths.end());
+    if (lengths[0] > problems_) {
+        const std::size_t shortest =
+            static_cast<std::size_t>(std::find(lengths.begin() + 1, lengths.end(), problems_) - lengths.begin());
+        warnings_.push_back(std::string("problem set array \"") + kProblemMembers[shortest] + "\" ends after " +
+                            std::to_string(problems_) + " problems: the rest are left out");
+    }
+
+    texts_.reserve(document.size());
+    ends_.reserve(problems_ * kProblemMembers.size());
+    for (std::size_t k = 0; k < kProblemMembers.size(); ++k) {
+        const cJSON* item = arrays[k]->child;
+        for (std::size_t i = 0; i < problems_; ++i, item = item->next) {
+            texts_ += fieldText(item);
+            ends_.push_back(texts_.size());
+        }
+        cJSON_Delete(cJSON_DetachItemViaPointer(root.get(), arrays[k]));
+    }
+    texts_.shrink_to_fit();
+}
+
+const ProblemTable& problemTableOf(std::string_view document) {
+    static std::unique_ptr<ProblemTable> kept;
+    static DocumentKey keptKey;
+    const DocumentKey key = keyOf(document);
+    if (!kept || !(key == keptKey)) {
+        kept.reset();  // the old set goes before the new one is parsed
+        kept = std::make_unique<ProblemTable>(document);
+        keptKey = key;
+    }
+    return *kept;
+}
