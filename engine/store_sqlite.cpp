@@ -91,7 +91,8 @@ public:
           dataVersion_(db, "PRAGMA data_version"),
           begin_(db, "BEGIN IMMEDIATE"),
           commit_(db, "COMMIT"),
-          rollback_(db, "ROLLBACK") {
+          rollback_(db, "ROLLBACK"),
+          checkpoint_(db, "PRAGMA wal_checkpoint(TRUNCATE)") {
         if (ready()) syncWithFile();
     }
 
@@ -210,6 +211,17 @@ private:
     // made on the value the file holds at that moment. Nothing else can write between the read and
     // the write. Returns whether the file took them all.
     bool writeChanges(const std::string* key, const Edit* edit) {
+        if (tryWrite(key, edit)) return true;
+        // The log grows with every commit until a checkpoint copies it into the file; on a disk
+        // close to full it is the log that runs out of room first, so it is emptied and the write
+        // tried once more.
+        if ((lastError_ & 0xff) != SQLITE_FULL || !checkpoint_.ok()) return false;
+        sqlite3_step(checkpoint_.get());
+        checkpoint_.reset();
+        return tryWrite(key, edit);
+    }
+
+    bool tryWrite(const std::string* key, const Edit* edit) {
         bool ok = begin_.run();
         for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) ok = editInFile(it->key, it->edit);
         ok = ok && (!key || editInFile(*key, *edit)) && commit_.run();
@@ -276,6 +288,7 @@ private:
     Statement begin_;
     Statement commit_;
     Statement rollback_;
+    Statement checkpoint_;  // not prepared where the file has no write-ahead log
     long long seenVersion_ = -1;
     std::unordered_map<std::string, Value> values_;
     std::vector<Unsaved> unsaved_;  // oldest first

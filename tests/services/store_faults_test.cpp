@@ -1,5 +1,6 @@
 // The store under faults: a disk that fills up (writes refused through a VFS that wraps the
-// default one), and several processes writing one file at once.
+// default one, and a real small file system where the test may mount one), and several
+// processes writing one file at once.
 #include "engine/events.h"
 #include "engine/store.h"
 #include "temp_folder.h"
@@ -7,11 +8,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -154,6 +158,35 @@ TEST_F(FullDisk, AFreshStoreThatCannotBeMadeIsToldAndRunsOnMemory) {
     s->setInt("level", 2);
     EXPECT_EQ(s->getInt("level"), 2);
     EXPECT_EQ(messages(), std::vector<std::string>{kNotSavedMessage});
+}
+
+// A small file system filled up to a few pages: the store's write-ahead log grows with every
+// commit, so without emptying it the writes ran out of room after a few solves.
+TEST(NearlyFullDisk, EverySolveIsSavedWithAFewPagesFree) {
+    TempFolder folder;
+    const std::string mountPoint = folder.file("disk");
+    std::filesystem::create_directory(mountPoint);
+    if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=512k") != 0)
+        GTEST_SKIP() << "this test may not mount a file system";
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{mountPoint};
+    const std::string file = mountPoint + "/store.sqlite";
+    engine::openStore(file)->setInt("level", 2);
+    struct statvfs disk {};
+    ASSERT_EQ(statvfs(mountPoint.c_str(), &disk), 0);
+    const std::size_t fill = disk.f_bavail * disk.f_frsize - 40 * 1024;
+    std::ofstream(mountPoint + "/fill", std::ios::binary) << std::string(fill, '\0');
+
+    engine::events().setRecording(true);
+    engine::events().take();
+    {
+        auto s = engine::openStore(file);
+        for (int i = 0; i < 300; ++i) s->changeInt("12", [](int n) { return n + 1; });
+    }
+    EXPECT_EQ(engine::openStore(file)->getInt("12"), 300);
+    EXPECT_TRUE(engine::events().take().empty());
 }
 
 // Processes that each count solves and add a favourite of their own on one file, at once.
