@@ -19,6 +19,9 @@ function check(ok, what) {
 // Tags of the game's buttons the test presses.
 const kFirstThumbnail = 0;
 const kAddFavourite = 15;
+const kFind = "Find";
+// Where the search dialog's text field shows, in design points.
+const kSearchField = [240, 490];
 // Text edges are drawn by two renderers (the browser's WebGL and SDL's software renderer):
 // a pixel counts as different past 8 of 255 in a channel, and up to 1 % of the pixels may
 // differ (about 4,500 of 456,000; measured: text and stone edges only).
@@ -92,6 +95,16 @@ try {
   await game.waitForState((s) => s.scene === "List", "the list after a reload");
   const kept = await game.store();
   check((kept.favorite_idx_list || "").split(";").includes(favourite), "the favourite survives a reload");
+
+  // The search field takes typing from the page's own input, which a tap on the field focuses.
+  await game.settle();
+  await game.tapButton("Search");
+  await game.waitFor(() => game.query(`print button ${kFind}`), (answer) => answer.startsWith("button"), "the search dialog");
+  await game.tap(...kSearchField);
+  await game.page.keyboard.type(favourite);
+  await game.tapButton(kFind);
+  state = await game.waitForState((s) => s.scene === "Solve", "the problem found");
+  check(state.cur_QuestionIdx === favourite, `problem ${favourite} typed into the search field opens it`);
   await game.close();
 
   // --- a problem server that fails or answers garbage: what the desktop game does -------------
