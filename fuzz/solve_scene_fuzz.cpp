@@ -2,6 +2,7 @@
 // driven by fuzzed taps on board points and buttons, with messages dismissed on the way.
 // Input: the thirteen hand-over fields after QuestionIdx, one a line, then two bytes an action:
 // a board point, a button, a wait or a dismissal.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kFields = 13;
 constexpr std::size_t kMaxActions = 24;
+constexpr int kMaxWaitFrames = 600;  // ten seconds of game time an input, at most
 constexpr int kBackToList = 13;  // leaves the scene for the list, which is not under test here
 
 void frames(int n) {
@@ -108,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         runner.runWithScene(scene);
     frames(1);
 
+    int waited = 0;
     for (std::size_t i = actions; i + 1 < input.size() && (i - actions) / 2 < kMaxActions; i += 2) {
         const auto kind = static_cast<std::uint8_t>(input[i]), arg = static_cast<std::uint8_t>(input[i + 1]);
         Solve* running = dynamic_cast<Solve*>(runner.runningScene());
@@ -115,7 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (kind >= 0xF0) {
             if (engine::currentMessageBox()) engine::dismissMessageBox();
         } else if (kind >= 0xE0) {
-            frames(arg);  // lets panels pass and replies come, up to about four seconds
+            // Lets panels pass and replies come, up to about four seconds at a time.
+            const int wait = std::min<int>(arg, kMaxWaitFrames - waited);
+            waited += wait;
+            frames(wait);
         } else if (kind >= 0xC0) {
             std::vector<int> tags = pressableTags(*running);
             if (!tags.empty()) tapNode(*driver::pressableItem(*running, tags[arg % tags.size()]));
