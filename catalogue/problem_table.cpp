@@ -8,6 +8,7 @@
 #include <cjson/cJSON.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -29,17 +30,24 @@ struct DocumentKey {
     bool operator==(const DocumentKey&) const = default;
 };
 
+// Four lanes of 8 bytes each, so that the multiplications of one step do not wait on each other.
 DocumentKey keyOf(std::string_view document) {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
-    std::uint64_t h = document.size();
-    std::size_t i = 0;
-    for (; i + 8 <= document.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, document.data() + i, 8);
+    auto mix = [](std::uint64_t h, std::uint64_t word) {
         h = (h ^ word) * kMultiplier;
-        h ^= h >> 29;
+        return h ^ (h >> 29);
+    };
+    std::array<std::uint64_t, 4> lanes = {document.size(), 1, 2, 3};
+    std::size_t i = 0;
+    for (; i + 32 <= document.size(); i += 32) {
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+            std::uint64_t word;
+            std::memcpy(&word, document.data() + i + 8 * lane, 8);
+            lanes[lane] = mix(lanes[lane], word);
+        }
     }
-    for (; i < document.size(); ++i) h = (h ^ static_cast<unsigned char>(document[i])) * kMultiplier;
+    std::uint64_t h = mix(mix(mix(lanes[0], lanes[1]), lanes[2]), lanes[3]);
+    for (; i < document.size(); ++i) h = mix(h, static_cast<unsigned char>(document[i]));
     return {document.size(), h};
 }
 
