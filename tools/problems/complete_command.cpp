@@ -1,7 +1,8 @@
-// `complete SRC_DIR`: every legal first move inside a problem's region gets a line. A move the
-// solver finds winning gets a right line, one that gives a ko a half-right line, and any other a
-// wrong line; each goes on with the program's best defence. Added lines carry no answer button
-// and are appended to the root's variations, in board order.
+// `complete SRC_DIR`: every legal first move inside a problem's region gets a line, and along
+// every right line every other winning move of the player too. A first move the solver finds
+// winning gets a right line, one that gives a ko a half-right line, and any other a wrong line;
+// each goes on with the program's best defence. Added lines carry no answer button and are
+// appended to the root's variations in a stable order (lines of the file, then board order).
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -16,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// No problem grows beyond this many lines; the ones that reach it are named.
+constexpr size_t kMaxLines = 60;
+
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -24,40 +28,129 @@ std::optional<std::string> readFile(const fs::path& path) {
     return text.str();
 }
 
-// The first moves that already have an answering line: a right, half-right or wrong one.
-std::set<Point> answeredFirstMoves(const sgf::Node& root) {
-    std::set<Point> answered;
-    for (const sgf::Node& child : root.children) {
-        const sgf::Property* move = child.find("B") ? child.find("B") : child.find("W");
-        std::optional<sgf::Coord> at = move ? sgf::point(move->values.front()) : std::nullopt;
-        if (!at) continue;
-        bool answers = false;
-        std::vector<const sgf::Node*> stack{&child};
-        while (!stack.empty()) {
-            const sgf::Node* n = stack.back();
-            stack.pop_back();
-            for (const sgf::Node& c : n->children) stack.push_back(&c);
-            if (!n->children.empty()) continue;
-            const sgf::Property* rc = n->find("RC");
-            answers = answers || !rc || rc->values.front() != "3";
-        }
-        if (answers) answered.insert({at->row, at->col});
+struct Line {
+    std::vector<solver::Move> moves;
+    char code = '0';
+};
+
+void collectLines(const sgf::Node& node, std::vector<solver::Move>& moves, std::vector<Line>& out) {
+    const sgf::Property* black = node.find("B");
+    const sgf::Property* white = node.find("W");
+    std::optional<sgf::Coord> at = black || white ? sgf::point((black ? black : white)->values.front()) : std::nullopt;
+    if (at) moves.push_back({{at->row, at->col}, black ? Colour::Black : Colour::White});
+    if (node.children.empty() && !moves.empty()) {
+        const sgf::Property* rc = node.find("RC");
+        out.push_back({moves, rc && !rc->values.front().empty() ? rc->values.front()[0] : '0'});
     }
-    return answered;
+    for (const sgf::Node& child : node.children) collectLines(child, moves, out);
+    if (at) moves.pop_back();
 }
 
-// The reply that leaves the task side the worst outcome, with that outcome.
-std::pair<Point, solver::Outcome> bestReply(solver::Solver& solver, const solver::Move& first) {
+bool startsWith(const std::vector<solver::Move>& line, const std::vector<solver::Move>& prefix) {
+    return line.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), line.begin(), [](const solver::Move& a, const solver::Move& b) {
+               return a.at == b.at && a.colour == b.colour;
+           });
+}
+
+// The reply that leaves the task side the worst outcome after `line`, with that outcome; no
+// point (row -1) when there is no legal reply.
+std::pair<Point, solver::Outcome> bestReply(solver::Solver& solver, const std::vector<solver::Move>& line) {
     std::pair<Point, solver::Outcome> best{{-1, -1}, solver::Outcome::Win};
-    for (Point at : solver.legalMoves({first})) {
-        const solver::Outcome o =
-            solver.outcome({first, {at, opponent(first.colour)}}).value_or(solver::Outcome::Unknown);
+    const Colour replier = opponent(line.back().colour);
+    for (Point at : solver.legalMoves(line)) {
+        std::vector<solver::Move> next = line;
+        next.push_back({at, replier});
+        const solver::Outcome o = solver.outcome(next).value_or(solver::Outcome::Unknown);
         if (best.first.row < 0 || solver::better(best.second, o, solver.live())) best = {at, o};
     }
     return best;
 }
 
-std::string sgfMove(Colour c, Point at) { return std::string(c == Colour::Black ? "B[" : "W[") + sgfPoint(at) + "]"; }
+std::string sgfLine(const std::vector<solver::Move>& moves, const std::string& code) {
+    std::string text = "\n(";
+    for (const solver::Move& m : moves)
+        text += std::string(m.colour == Colour::Black ? ";B[" : ";W[") + sgfPoint(m.at) + "]";
+    return text + code + ")";
+}
+
+class Completion {
+public:
+    Completion(solver::Solver& solver, const solver::Task& task, std::vector<Line> lines)
+        : solver_(solver), task_(task), lines_(std::move(lines)) {}
+
+    // Lines for first moves without an answering one (a reference diagram does not answer).
+    void firstMoves() {
+        const solver::Analysis analysis = solver_.analyse();
+        goal_ = analysis.result;
+        for (const solver::MoveOutcome& m : analysis.moves) {
+            const std::vector<solver::Move> first{{m.at, task_.toPlay}};
+            if (answered(first)) continue;
+            // A seki is right only where nothing better exists.
+            const bool right = m.outcome == solver::Outcome::Win ||
+                               (task_.live && m.outcome == solver::Outcome::Seki && goal_ == m.outcome);
+            add(first, m.outcome, right ? '1' : m.outcome == solver::Outcome::Ko ? '2' : '0', true);
+        }
+    }
+
+    // Along each right line, every other move of the player that keeps the outcome.
+    void rightLineAlternatives() {
+        for (size_t index = 0; index < lines_.size() && !full(); ++index) {
+            const Line line = lines_[index];
+            if (line.code != '1') continue;
+            for (size_t i = 2; i < line.moves.size() && !full(); i += 2) {
+                const std::vector<solver::Move> prefix(line.moves.begin(), line.moves.begin() + static_cast<long>(i));
+                for (Point at : solver_.legalMoves(prefix)) {
+                    std::vector<solver::Move> alternative = prefix;
+                    alternative.push_back({at, task_.toPlay});
+                    if (full() || answered(alternative)) continue;
+                    const solver::Outcome o = solver_.outcome(alternative).value_or(solver::Outcome::Unknown);
+                    if (o == solver::Outcome::Unknown) unproven_ = true;
+                    // The program answers where the right line it branches from did.
+                    if (o == goal_) add(alternative, o, '1', i + 1 < line.moves.size());
+                }
+            }
+        }
+    }
+
+    const std::string& added() const { return added_; }
+    int count() const { return count_; }
+    bool full() const { return lines_.size() >= kMaxLines; }
+    bool unproven() const { return unproven_; }
+
+private:
+    bool answered(const std::vector<solver::Move>& prefix) const {
+        return std::any_of(lines_.begin(), lines_.end(),
+                           [&](const Line& l) { return l.code != '3' && startsWith(l.moves, prefix); });
+    }
+
+    // Right and half-right lines get no answer button; wrong lines have none anyway.
+    void add(std::vector<solver::Move> moves, solver::Outcome outcome, char code, bool withReply) {
+        if (outcome == solver::Outcome::Unknown) {
+            unproven_ = true;
+            return;
+        }
+        if (withReply) {
+            const auto [reply, replied] = bestReply(solver_, moves);
+            if (replied == solver::Outcome::Unknown) {
+                unproven_ = true;
+                return;
+            }
+            if (reply.row >= 0) moves.push_back({reply, opponent(task_.toPlay)});
+        }
+        added_ += sgfLine(moves, std::string("RC[") + code + "]" + (code == '0' ? "" : "SH[N]"));
+        lines_.push_back({moves, code});
+        ++count_;
+    }
+
+    solver::Solver& solver_;
+    const solver::Task& task_;
+    std::vector<Line> lines_;
+    solver::Outcome goal_ = solver::Outcome::Unknown;
+    std::string added_;
+    int count_ = 0;
+    bool unproven_ = false;
+};
 
 }  // namespace
 
@@ -85,33 +178,23 @@ int completeCommand(const CompleteOptions& options, std::ostream& out) {
             ++failures;
             continue;
         }
-        const std::set<Point> answered = answeredFirstMoves(*root);
-        std::string added;
-        int count = 0;
-        const solver::Analysis analysis = solver->analyse();
-        for (const solver::MoveOutcome& m : analysis.moves) {
-            if (answered.count(m.at)) continue;
-            const solver::Move first{m.at, task->toPlay};
-            const auto [reply, outcome] = bestReply(*solver, first);
-            if (m.outcome == solver::Outcome::Unknown || outcome == solver::Outcome::Unknown) {
-                out << name << ": " << sgfPoint(m.at) << " not proven within the limit; no line added\n";
-                ++failures;
-                continue;
-            }
-            // A seki is right only where nothing better exists.
-            const bool right = m.outcome == solver::Outcome::Win ||
-                               (task->live && m.outcome == solver::Outcome::Seki && analysis.result == m.outcome);
-            const char* code = right ? "RC[1]SH[N]" : m.outcome == solver::Outcome::Ko ? "RC[2]SH[N]" : "RC[0]";
-            added += "\n(;" + sgfMove(task->toPlay, m.at) +
-                     (reply.row < 0 ? "" : ";" + sgfMove(opponent(task->toPlay), reply)) + code + ")";
-            ++count;
+        std::vector<Line> lines;
+        std::vector<solver::Move> moves;
+        collectLines(*root, moves, lines);
+        Completion completion(*solver, *task, std::move(lines));
+        completion.firstMoves();
+        completion.rightLineAlternatives();
+        if (completion.unproven()) {
+            out << name << ": some moves are not proven within the limit and have no line\n";
+            ++failures;
         }
-        if (!count) continue;
+        if (completion.full()) out << name << ": reaches " << kMaxLines << " lines; the tree is not complete\n";
+        if (!completion.count()) continue;
         // The last parenthesis closes the game tree; the new variations go just before it.
         std::string completed = *text;
-        completed.insert(completed.find_last_of(')'), added);
+        completed.insert(completed.find_last_of(')'), completion.added());
         std::ofstream(file, std::ios::binary | std::ios::trunc) << completed;
-        out << name << ": " << count << (count == 1 ? " line" : " lines") << " added\n";
+        out << name << ": " << completion.count() << (completion.count() == 1 ? " line" : " lines") << " added\n";
     }
     return failures ? 1 : 0;
 }
