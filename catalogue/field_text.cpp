@@ -104,15 +104,24 @@ std::string printedFieldText(const cJSON* item) {
 }
 
 std::string fieldText(const cJSON* item) {
-    if (!item) return {};
     std::string out;
+    appendFieldText(out, item);
+    return out;
+}
+
+void appendFieldText(std::string& out, const cJSON* item) {
+    if (!item) return;
     if (cJSON_IsString(item)) {
         if (item->valuestring) appendStringField(out, item->valuestring);
-        return out;
+        return;
     }
-    if (cJSON_IsNumber(item) && appendIntegralNumber(out, item->valuedouble)) return out;
-    if (cJSON_IsTrue(item)) return "true";
-    if (cJSON_IsFalse(item)) return "false";
-    if (cJSON_IsNull(item)) return "null";
-    return printedFieldText(item);
+    if (cJSON_IsNumber(item) && appendIntegralNumber(out, item->valuedouble)) return;
+    if (cJSON_IsTrue(item))
+        out += "true";
+    else if (cJSON_IsFalse(item))
+        out += "false";
+    else if (cJSON_IsNull(item))
+        out += "null";
+    else
+        out += printedFieldText(item);
 }

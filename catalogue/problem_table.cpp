@@ -1,6 +1,7 @@
 // Reading the problem set once. The arrays are linked lists, so each is walked with its
 // child/next pointers (indexing them would be quadratic), one member after another: each array
-// is freed as soon as its texts are taken, so the tree shrinks while the texts grow.
+// is freed as soon as its texts are taken, and each member's texts get a block of their own, so
+// the tree shrinks while the texts grow and the two are never both whole.
 #include "catalogue/problem_table.h"
 
 #include "catalogue/field_text.h"
@@ -15,6 +16,16 @@
 namespace {
 
 using Document = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+
+// About what the field texts of the first n elements take: exact for strings without escapes,
+// which nearly all are.
+std::size_t textBytes(const cJSON* array, std::size_t n) {
+    std::size_t bytes = 0;
+    const cJSON* item = array->child;
+    for (std::size_t i = 0; i < n; ++i, item = item->next)
+        bytes += cJSON_IsString(item) && item->valuestring ? std::strlen(item->valuestring) : 24;
+    return bytes;
+}
 
 std::size_t arrayLength(const cJSON* array) {
     std::size_t n = 0;
@@ -84,17 +95,17 @@ ProblemTable::ProblemTable(std::string_view document) {
                             std::to_string(problems_) + " problems: the rest are left out");
     }
 
-    texts_.reserve(document.size());
-    ends_.reserve(problems_ * kProblemMembers.size());
     for (std::size_t k = 0; k < kProblemMembers.size(); ++k) {
+        std::string& texts = texts_[k];
+        texts.reserve(textBytes(arrays[k], problems_));
+        ends_[k].reserve(problems_);
         const cJSON* item = arrays[k]->child;
         for (std::size_t i = 0; i < problems_; ++i, item = item->next) {
-            texts_ += fieldText(item);
-            ends_.push_back(texts_.size());
+            appendFieldText(texts, item);
+            ends_[k].push_back(texts.size());
         }
         cJSON_Delete(cJSON_DetachItemViaPointer(root.get(), arrays[k]));
     }
-    texts_.shrink_to_fit();
 }
 
 const ProblemTable& problemTableOf(std::string_view document) {

@@ -1,5 +1,5 @@
-// The downloaded problem set read once: the fifteen field texts of every complete problem in one
-// block of text, kept for every list build of the same document, so that a tab switch, a level
+// The downloaded problem set read once: the fifteen field texts of every complete problem, each
+// member's in one block of text, kept for every list build of the same document, so that a tab switch, a level
 // change or a return from a problem only filters it.
 #pragma once
 
@@ -28,16 +28,17 @@ public:
     std::size_t size() const { return problems_; }
     // The field text of `member` (an index into kProblemMembers) of problem i < size().
     std::string_view text(std::size_t i, std::size_t member) const {
-        const std::size_t k = member * problems_ + i;
-        const std::size_t begin = k == 0 ? 0 : ends_[k - 1];
-        return std::string_view(texts_).substr(begin, ends_[k] - begin);
+        const std::vector<std::size_t>& ends = ends_[member];
+        const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(texts_[member]).substr(begin, ends[i] - begin);
     }
     const std::vector<std::string>& warnings() const { return warnings_; }
 
 private:
     std::size_t problems_ = 0;
-    std::string texts_;  // member by member, problem by problem
-    std::vector<std::size_t> ends_;  // where each text of texts_ ends
+    // For each member: the texts of its problems one after another, and where each ends.
+    std::array<std::string, kProblemMembers.size()> texts_;
+    std::array<std::vector<std::size_t>, kProblemMembers.size()> ends_;
     std::vector<std::string> warnings_;
 };
 
