@@ -103,7 +103,7 @@ solver::Analysis analyse(const Case& c, int tableBits) {
 
 TEST(Solver, ClassicalShapesHaveTheirKnownOutcomeAndFirstMoves) {
     for (const Case& c : kCases) {
-        const solver::Analysis a = analyse(c, 20);
+        const solver::Analysis a = analyse(c, 16);
         EXPECT_EQ(a.result, c.expected) << c.name << ": " << solver::outcomeName(a.result);
         std::set<Point> found;
         for (const solver::MoveOutcome& m : a.moves)
@@ -115,11 +115,28 @@ TEST(Solver, ClassicalShapesHaveTheirKnownOutcomeAndFirstMoves) {
 // The table's reuse of results across lines with different histories must not change any of them.
 TEST(Solver, TranspositionTableChangesNoOutcome) {
     for (const Case& c : kCases) {
-        const solver::Analysis with = analyse(c, 20), without = analyse(c, 0);
+        const solver::Analysis with = analyse(c, 16), without = analyse(c, 0);
         ASSERT_EQ(with.moves.size(), without.moves.size()) << c.name;
         for (size_t i = 0; i < with.moves.size(); ++i)
             EXPECT_EQ(with.moves[i].outcome, without.moves[i].outcome) << c.name << " move " << i;
     }
+}
+
+// The region grows from the target through empty points and its own colour, takes in an
+// opponent group whose liberties all lie inside, and leaves the wall with its outside liberties.
+TEST(Solver, DecidesTheRegion) {
+    Diagram d = read({"o.X.OX", "OOOOOX", "XXXXXX"}, Colour::Black, false);
+    std::string error;
+    std::optional<solver::Region> region = solver::decideRegion(d.task.stones, d.task.target, std::nullopt, error);
+    ASSERT_TRUE(region) << error;
+    std::set<Point> inside(region->points.begin(), region->points.end());
+    EXPECT_EQ(inside,
+              (std::set<Point>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}));
+    // With a named region, a chain next to it without a liberty outside joins it.
+    region = solver::decideRegion(d.task.stones, d.task.target, std::vector<Point>{{0, 1}, {0, 3}}, error);
+    ASSERT_TRUE(region) << error;
+    EXPECT_GE(region->cellOf({0, 2}), 0);
+    EXPECT_LT(region->cellOf({0, 5}), 0);
 }
 
 TEST(Solver, RefusesTasksItCannotSolve) {
