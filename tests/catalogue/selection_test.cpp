@@ -7,9 +7,12 @@
 #include "catalogue/tabs.h"
 #include "catalogue/text.h"
 #include "documents.h"
+#include "engine/events.h"
 #include "engine/store.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -161,4 +164,37 @@ TEST_F(Selection, BadDocumentsListOnlyCompleteProblems) {
         EXPECT_EQ(columns.total_count, static_cast<std::int32_t>(c.expected.size())) << c.name;
         expectEqualLengths(columns);
     }
+}
+
+// The set is read once per document and kept: every build must still follow the document it is
+// given, also one of the same length that differs in a single byte, and a bad document must say
+// why on every build, as a fresh read would.
+TEST_F(Selection, EveryBuildFollowsItsOwnDocument) {
+    engine::store().setInt(kLevelKey, 3);
+    const std::string first = problemSet({{"1", "3"}, {"2", "3"}});
+    const std::string second = problemSet({{"1", "3"}, {"2", "2"}});
+    ASSERT_EQ(first.size(), second.size());
+    const struct {
+        const char* name;
+        const std::string& document;
+        Texts expected;
+    } builds[] = {
+        {"first", first, {"1", "2"}},
+        {"first again", first, {"1", "2"}},
+        {"one byte changed", second, {"1"}},
+        {"back to the first", first, {"1", "2"}},
+        {"not JSON", "{", {}},
+        {"not JSON again", "{", {}},
+        {"a good one after it", second, {"1"}},
+    };
+    engine::events().setRecording(true);
+    for (const auto& b : builds) {
+        engine::events().take();
+        EXPECT_EQ(build(b.document, kTabList).sel_QuestionIdx, b.expected) << b.name;
+        const std::vector<std::string> logged = engine::events().take();
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), "log problem set is not valid JSON: no problems are listed"),
+                  b.expected.empty() ? 1 : 0)
+            << b.name;
+    }
+    engine::events().setRecording(false);
 }
