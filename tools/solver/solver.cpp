@@ -48,17 +48,18 @@ std::string_view outcomeName(Outcome outcome) {
 bool better(Outcome a, Outcome b, bool live) { return rank(a, live) > rank(b, live); }
 
 struct Solver::Impl {
-    explicit Impl(Region r, Clock::time_point deadline, std::uint64_t maxNodes)
+    Impl(Region r, Clock::time_point deadline, const Limits& limits)
         : region(std::move(r)),
           rules(region),
-          defender(colourIndex(Colour::Black)),
+          defender((region.startStones[0] & bitOf(region.targetCell)) ? 0 : 1),
+          search(rules, defender, static_cast<std::size_t>(limits.tableBits)),
           deadline(deadline),
-          maxNodes(maxNodes) {}
+          maxNodes(limits.maxNodes) {}
 
     Region region;
     Rules rules;
     int defender;
-    std::unique_ptr<ProofSearch> search;
+    ProofSearch search;
     Clock::time_point deadline;
     std::uint64_t maxNodes;
 
@@ -72,18 +73,16 @@ Solver::~Solver() = default;
 
 const Region& Solver::region() const { return impl_->region; }
 
-std::uint64_t Solver::nodes() const { return impl_->search->nodes(); }
+std::uint64_t Solver::nodes() const { return impl_->search.nodes(); }
 
 std::unique_ptr<Solver> Solver::create(const Task& task, const Limits& limits, std::string& error) {
     std::optional<Region> region = decideRegion(task.stones, task.target, task.region, error);
     if (!region) return nullptr;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.maxSeconds));
-    auto impl = std::make_unique<Impl>(std::move(*region), deadline, limits.maxNodes);
+    auto impl = std::make_unique<Impl>(std::move(*region), deadline, limits);
     const Region& r = impl->region;
-    const int defender = (r.startStones[0] & bitOf(r.targetCell)) ? 0 : 1;
-    impl->defender = defender;
-    impl->search = std::make_unique<ProofSearch>(impl->rules, defender, limits.tableBits);
+    const int defender = impl->defender;
     const LocalBoard start = impl->start();
     for (int c = 0; c < 2; ++c)
         for (Cells rest = start.stones[c]; rest;) {
@@ -143,7 +142,7 @@ std::optional<Outcome> Solver::outcome(const std::vector<Move>& line) {
     const int toMove = colourIndex(expected);
     const SearchLimits limits{impl_->maxNodes, impl_->deadline};
     auto attackerWins = [&](Goal goal, int bound) {
-        return impl_->search->attackerWins(goal, bound, boards, toMove, koCell, limits);
+        return impl_->search.attackerWins(goal, bound, boards, toMove, koCell, limits);
     };
     try {
         if (task_.live) {
