@@ -155,11 +155,17 @@ void ConnectionLoop::serve(Connection& c) {
 
 // Starts the response to the request head in the buffer; false while the head is incomplete.
 bool ConnectionLoop::startResponse(Connection& c) {
-    if (c.received.empty()) return false;
+    // A head can only end, or turn out bad, with a new line or by growing too long; a client
+    // that sends its head a byte at a time costs one look at each byte, not one read of all.
+    bool worthReading =
+        c.received.find('\n', c.unread) != std::string::npos || c.received.size() > settings_.maxHeaderBytes;
+    c.unread = c.received.size();
+    if (!worthReading) return false;
     RequestHead head = readRequestHead(c.received, settings_.maxHeaderBytes);
     if (head.status == RequestHead::Status::Incomplete) return false;
     c.response = responses_.to(head);
     c.received.erase(0, head.length);
+    c.unread = 0;
     c.sent = 0;
     c.phase = Phase::Writing;
     moveTo(c, kWriting, now_ + settings_.idleTimeout);

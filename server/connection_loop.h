@@ -42,6 +42,7 @@ private:
         Connections::iterator self;
         Clock::time_point deadline;
         std::string received;
+        std::size_t unread = 0;  // bytes of `received` not yet looked at for a new line
         Responses::Response response;
         std::size_t sent = 0;
         bool wantsWrite = false;

@@ -25,7 +25,8 @@ struct ServerSettings {
     std::size_t maxHeaderBytes = 8192;
     // Threads that serve connections, each with its own event loop.
     unsigned threads = 1;
-    // Where limits that bite are reported (at most one line a second for each); stderr when empty.
+    // Where limits that bite are reported (at most one line a second for each, from the
+    // server's threads); stderr when empty.
     std::function<void(const std::string&)> log;
 };
 
