@@ -45,6 +45,9 @@ int checkCommand(const CheckOptions& options, std::ostream& out) {
         for (const ProblemRecord& r : doc.records) {
             Decoded d = decode(r);
             if (!d.faults.empty()) continue;
+            if (d.problem.lines.size() >= kMaxProblemLines)
+                out << "QuestionIdx " << r[QuestionIdx] << ": " << d.problem.lines.size()
+                    << " lines, the most complete writes: its tree may not be complete\n";
             auto info = infos->find(d.problem.questionIdx);
             for (const std::string& f :
                  proofFaults(d.problem, info == infos->end() ? OracleInfo{} : info->second, options.maxSeconds, stats))

@@ -2,6 +2,7 @@
 // (one line per fault or left-out problem, or the solution) to `out`.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -23,6 +24,9 @@ struct CheckOptions {
     double maxSeconds = 20;  // the solver's limit for one problem
 };
 int checkCommand(const CheckOptions& options, std::ostream& out);
+
+// `complete` grows no problem beyond this many lines; `check --prove` names the ones that reach it.
+inline constexpr size_t kMaxProblemLines = 60;
 
 struct CompleteOptions {
     std::filesystem::path sources;

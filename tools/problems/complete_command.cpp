@@ -17,9 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// No problem grows beyond this many lines; the ones that reach it are named.
-constexpr size_t kMaxLines = 60;
-
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -115,7 +112,7 @@ public:
 
     const std::string& added() const { return added_; }
     int count() const { return count_; }
-    bool full() const { return lines_.size() >= kMaxLines; }
+    bool full() const { return lines_.size() >= kMaxProblemLines; }
     bool unproven() const { return unproven_; }
 
 private:
@@ -188,7 +185,7 @@ int completeCommand(const CompleteOptions& options, std::ostream& out) {
             out << name << ": some moves are not proven within the limit and have no line\n";
             ++failures;
         }
-        if (completion.full()) out << name << ": reaches " << kMaxLines << " lines; the tree is not complete\n";
+        if (completion.full()) out << name << ": reaches " << kMaxProblemLines << " lines; the tree is not complete\n";
         if (!completion.count()) continue;
         // The last parenthesis closes the game tree; the new variations go just before it.
         std::string completed = *text;
