@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <memory>
@@ -26,7 +27,19 @@ struct BrowserLoop {
     sdl::WindowView& view;
     double last = 0;  // when the last frame ran, in seconds
     bool rested = false;  // frames skipped since the last one because nothing had to run
+    int canvasWidth = 0, canvasHeight = 0;  // the drawing buffer's size at the last look
 };
+
+// Setting a canvas's size clears it, and the browser may do so (a turned phone, a zoom) without a
+// size change SDL would report: the frame is drawn again whenever the buffer's size moves.
+void redrawWhenResized(BrowserLoop& state) {
+    int width = 0, height = 0;
+    emscripten_get_canvas_element_size("#canvas", &width, &height);
+    if (width == state.canvasWidth && height == state.canvasHeight) return;
+    state.canvasWidth = width;
+    state.canvasHeight = height;
+    SceneRunner::instance().requestRedraw();
+}
 
 std::unique_ptr<BrowserLoop>& loop() {
     static std::unique_ptr<BrowserLoop> instance;
@@ -51,6 +64,7 @@ void turn(void*) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) state.input.handle(event);
+    redrawWhenResized(state);
     if (!runner.loopRunning()) {
         state.last = start;
         return;

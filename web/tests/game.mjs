@@ -144,7 +144,8 @@ export class Game {
   }
 
   async screenshot(file) {
-    writeFileSync(file, await this.page.screenshot({ clip: { x: 0, y: 0, width: 480, height: 950 } }));
+    // The viewport is the design size, so the page is the game's frame.
+    writeFileSync(file, await this.page.screenshot());
   }
 }
 

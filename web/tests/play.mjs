@@ -40,12 +40,12 @@ function answerLines(questionIdx) {
 
 const moveCount = (state) => (state.played_moves ? state.played_moves.split(",").length : 0);
 
-async function screenshotMatches(game, name) {
-  const file = path.join(outDir, `${name}.png`);
+async function screenshotMatches(game, name, how = "") {
+  const file = path.join(outDir, `${how.trim().replace(/ /g, "-") || "page"}-${name}.png`);
   await game.screenshot(file);
   const result = await comparePictures(game.page, file, path.join(referenceDir, `${name}.png`), kChannelTolerance);
   check(result.different / result.total <= kDifferentShare,
-    `the ${name} scene looks as the headless driver draws it (${result.different} of ${result.total} pixels differ)`);
+    `${how}the ${name} scene looks as the headless driver draws it (${result.different} of ${result.total} pixels differ)`);
 }
 
 const browser = await launchChromium();
@@ -59,6 +59,7 @@ try {
 
   await game.tapButton(kFirstThumbnail);
   let state = await game.waitForState((s) => s.scene === "Solve" && s.touch === "on", "the solve scene");
+  check(await game.page.evaluate(() => Module.SDL2.audioContext.state === "running"), "sound runs after the first tap");
   check(true, `a tap on the first thumbnail opens problem ${state.cur_QuestionIdx}`);
   await game.settle();
   await screenshotMatches(game, "solve");
@@ -106,6 +107,28 @@ try {
   state = await game.waitForState((s) => s.scene === "Solve", "the problem found");
   check(state.cur_QuestionIdx === favourite, `problem ${favourite} typed into the search field opens it`);
   await game.close();
+
+  // --- a browser without WebGL: the software renderer draws the same picture ---------------------
+  const software = await Game.open(browser, siteUrl, {
+    beforeLoad: () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+      };
+    },
+  });
+  await software.waitForState((s) => s.scene === "List", "the list scene");
+  await software.settle();
+  await screenshotMatches(software, "list", "without WebGL ");
+  await software.close();
+
+  // --- a browser without WebAssembly: the page says so ---------------------------------------------
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await page.goto(siteUrl);
+  const said = await page.$eval("#message", (element) => element.textContent);
+  check(said.includes("no WebAssembly"), `without WebAssembly the page says: "${said}"`);
+  await page.close();
 
   // --- a problem server that fails or answers garbage: what the desktop game does -------------
   // (no answer: the loading screen stays; garbage: an empty list), and the page keeps running.
