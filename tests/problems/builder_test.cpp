@@ -125,6 +125,7 @@ TEST(Builder, RefusesBadSources) {
         {{{"TG[bb]", ""}}, "the root has no TG"},
         {{{"TG[bb]", "TG[bb]OS[seki]"}}, "OS is no longer accepted"},
         {{{"TG[bb]", "TG[bb]RG[aa:z]"}}, "RG has a value that is not a point"},
+        {{{"TG[bb]", "TG[bb]TH[snap \"back]"}}, "TH 'snap \"back' is not a known theme"},
         {{{";W[ca]", ";B[ca]"}}, "answer line 1 move 2 has the wrong colour"},
         {{{";B[aa]", ";B[ca]"}}, "answer line 1: move 3 (0_2) is illegal: the point is taken"},
         {{{";B[ba]", ";B[ba]RC[1]"}}, "RC and SH belong on the last node of a line"},
@@ -206,6 +207,8 @@ TEST_F(BuildCommand, LeavesOutBadFilesAndWritesTheRest) {
     std::optional<OracleInfos> oracle = readOracleFile(readFile(dir / "out.oracle.json"), error);
     ASSERT_TRUE(oracle) << error;
     EXPECT_EQ(oracle->at(12).target, (Point{1, 17}));
+    EXPECT_EQ(oracle->at(7).theme, "vital-point");
+    EXPECT_EQ(oracle->at(12).theme, "");
 }
 
 TEST_F(BuildCommand, AnEmptyFolderMakesAnEmptyDocument) {

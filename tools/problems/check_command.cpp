@@ -7,6 +7,7 @@
 #include "tools/problems/document.h"
 #include "tools/problems/oracle.h"
 #include "tools/problems/proof.h"
+#include "tools/problems/variety.h"
 
 namespace problems {
 namespace {
@@ -39,6 +40,12 @@ int checkCommand(const CheckOptions& options, std::ostream& out) {
             faults.push_back("oracle: " + sidePath.string() + " cannot be read");
         else if (!infos)
             faults.push_back("oracle: " + sidePath.string() + ": " + error);
+    }
+    if (infos) {
+        std::vector<Problem> problems;
+        for (const ProblemRecord& r : doc.records)
+            if (Decoded d = decode(r); d.faults.empty()) problems.push_back(std::move(d.problem));
+        for (const std::string& f : varietyFaults(problems, *infos, out)) faults.push_back(f);
     }
     if (options.prove && infos) {
         ProofStats stats;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -35,6 +36,16 @@ struct CompleteOptions {
 // Writes the missing first-move lines into every SGF file below `sources`; non-zero when a
 // problem could not be completed.
 int completeCommand(const CompleteOptions& options, std::ostream& out);
+
+struct GenerateOptions {
+    std::filesystem::path root;  // the problem set's folder, with a folder per level
+    std::uint64_t seed = 1;
+    int tries = 100;  // candidates to make
+    std::uint64_t maxNodes = 2'000'000;  // the solver's limit for one candidate, the same on every machine
+    double maxSeconds = 20;  // and a bound in time on top
+};
+// Adds the generated problems to the set below `root`, with a summary of what was kept and dropped.
+int generateCommand(const GenerateOptions& options, std::ostream& out);
 
 struct SolveOptions {
     std::filesystem::path file;

@@ -12,6 +12,8 @@ int usage() {
     std::cerr
         << "usage: pellando-problems build SRC_DIR OUT.json [--strict]\n"
            "       pellando-problems check DOC.json [--prove] [--max-seconds S] [--oracle gnugo] [--gnugo PROGRAM]\n"
+           "       pellando-problems complete SRC_DIR [--max-seconds S]\n"
+           "       pellando-problems generate ROOT --seed N --tries N [--max-nodes N] [--max-seconds S]\n"
            "       pellando-problems solve FILE.sgf [--json] [--max-seconds S]\n";
     return 2;
 }
@@ -68,6 +70,25 @@ int run(int argc, char** argv) {
             return usage();
         }
         return completeCommand(options, std::cout);
+    }
+    if (command == "generate") {
+        GenerateOptions options;
+        options.root = argv[2];
+        for (int i = 3; i < argc; ++i) {
+            std::string_view arg = argv[i];
+            if (arg == "--seed" && i + 1 < argc)
+                options.seed = std::strtoull(argv[++i], nullptr, 10);
+            else if (arg == "--tries" && i + 1 < argc && (options.tries = std::atoi(argv[++i])) > 0)
+                continue;
+            else if (arg == "--max-nodes" && i + 1 < argc &&
+                     (options.maxNodes = std::strtoull(argv[++i], nullptr, 10)) > 0)
+                continue;
+            else if (arg == "--max-seconds" && i + 1 < argc && (options.maxSeconds = seconds(argv[++i])) > 0)
+                continue;
+            else
+                return usage();
+        }
+        return generateCommand(options, std::cout);
     }
     if (command == "solve") {
         SolveOptions options;

@@ -1,5 +1,5 @@
-// The oracle side file: {"problems":[{"QuestionIdx":n,"target":[row,col],"region":[[row,col],...]}]},
-// the region only where the source names one.
+// The oracle side file: {"problems":[{"QuestionIdx":n,"target":[row,col],"region":[[row,col],...],
+// "theme":"..."}]}, the region and the theme only where the source names them.
 #include "tools/problems/oracle_file.h"
 
 #include <cjson/cJSON.h>
@@ -24,6 +24,8 @@ std::string writeOracleFile(const OracleInfos& infos) {
             for (size_t i = 0; i < info.region->size(); ++i) out += (i ? "," : "") + pair((*info.region)[i]);
             out += "]";
         }
+        // Theme names are lower-case words and hyphens (the builder refuses others), so need no escaping.
+        if (!info.theme.empty()) out += ",\"theme\":\"" + info.theme + "\"";
         out += "}";
     }
     return out + "\n]}\n";
@@ -54,6 +56,8 @@ std::optional<OracleInfos> readOracleFile(std::string_view bytes, std::string& e
         if (!cJSON_IsNumber(idx)) return error = "an entry has no QuestionIdx number", std::nullopt;
         OracleInfo& info = infos[idx->valueint];
         info.target = pointOf(cJSON_GetObjectItemCaseSensitive(entry, "target"));
+        if (const cJSON* theme = cJSON_GetObjectItemCaseSensitive(entry, "theme"); cJSON_IsString(theme))
+            info.theme = theme->valuestring;
         const cJSON* region = cJSON_GetObjectItemCaseSensitive(entry, "region");
         if (!cJSON_IsArray(region)) continue;
         info.region.emplace();

@@ -1,5 +1,6 @@
 // What the solver and the oracle need from a problem's source that the document does not carry:
-// the stone of the group the task is about and, when the source names it, the region. Kept in
+// the stone of the group the task is about, when the source names them the region and the
+// theme. Kept in
 // OUT.oracle.json.
 #pragma once
 
@@ -16,6 +17,7 @@ namespace problems {
 struct OracleInfo {
     std::optional<Point> target;  // in document coordinates (after any flip)
     std::optional<std::vector<Point>> region;  // the same; nothing: the solver decides it
+    std::string theme;  // the source's TH value; empty when it names none
 };
 
 using OracleInfos = std::map<int, OracleInfo>;  // by QuestionIdx

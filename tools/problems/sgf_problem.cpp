@@ -8,6 +8,7 @@
 #include "tools/problems/checker.h"
 #include "tools/problems/record.h"
 #include "tools/problems/sgf.h"
+#include "tools/problems/themes.h"
 
 namespace problems {
 namespace {
@@ -204,6 +205,10 @@ void readRoot(const sgf::Node& root, SourceProblem& out) {
                           " stone: the group that must " + (p.live ? "live" : "die"));
     out.oracle.target = target.at;
     if (root.find("RG")) out.oracle.region = points(root, "RG");
+    if (const std::string* th = single(root, "TH")) {
+        out.oracle.theme = trim(sgf::simpleText(*th));
+        if (!knownTheme(out.oracle.theme)) throw SourceError("TH '" + out.oracle.theme + "' is not a known theme");
+    }
 }
 
 // The eight symmetries of the board: bit 0 mirrors columns, bit 1 rows, bit 2 transposes first.

@@ -1,0 +1,105 @@
+// The generator: a seed gives one position, kept problems are proven and carry their seed, a
+// second run adds nothing, and a limit too small drops every candidate without hanging.
+#include "tools/problems/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tools/problems/checker.h"
+#include "tools/problems/commands.h"
+#include "tools/problems/proof.h"
+#include "tools/problems/record.h"
+#include "tools/problems/sgf.h"
+#include "tools/problems/sgf_problem.h"
+#include "tools/problems/solve_task.h"
+
+namespace {
+
+using namespace problems;
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::pair<Point, Colour>> stonesOf(const solver::Task& task) {
+    std::vector<std::pair<Point, Colour>> out;
+    for (const solver::Stone& s : task.stones) out.push_back({s.at, s.colour});
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class Generate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("pellando-generate-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string run(std::uint64_t seed, int tries, std::uint64_t nodes) {
+        std::ostringstream out;
+        EXPECT_EQ(generateCommand({dir, seed, tries, nodes, 20}, out), 0);
+        return out.str();
+    }
+    std::vector<fs::path> files() const {
+        std::vector<fs::path> out;
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir))
+            if (e.is_regular_file()) out.push_back(e.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    fs::path dir;
+};
+
+TEST_F(Generate, KeptProblemsAreProvenAndReproducibleFromTheirSeed) {
+    const std::string log = run(7, 150, 2000000);
+    EXPECT_NE(log.find("tried 150 candidates"), std::string::npos) << log;
+    const std::vector<fs::path> kept = files();
+    ASSERT_GE(kept.size(), 5u) << log;
+    for (const fs::path& file : kept) {
+        const std::string text = readFile(file);
+        std::string error;
+        std::optional<SourceProblem> source = problemFromSgf(text, error);
+        ASSERT_TRUE(source) << file << ": " << error;
+        EXPECT_EQ(file.stem().string(), std::to_string(source->problem.questionIdx));
+        EXPECT_EQ(checkProblem(encode(source->problem)), std::vector<std::string>()) << text;
+        ProofStats stats;
+        EXPECT_EQ(proofFaults(source->problem, source->oracle, 10, stats), std::vector<std::string>()) << text;
+        EXPECT_FALSE(source->oracle.theme.empty()) << text;
+        // One right line, shown; every other first move answered with a message.
+        int right = 0;
+        for (const AnswerLine& line : source->problem.lines) {
+            right += line.code == kRight;
+            EXPECT_FALSE(line.marks.empty() || line.marks.back().message.empty()) << text;
+        }
+        EXPECT_EQ(right, 1) << text;
+
+        std::optional<sgf::Node> root = sgf::parse(text, error);
+        ASSERT_TRUE(root && root->find("GS")) << text;
+        const Candidate again = makeCandidate(std::stoull(root->find("GS")->values.front()));
+        std::optional<solver::Task> task = taskFromSgf(text, error);
+        ASSERT_TRUE(task) << error;
+        EXPECT_EQ(stonesOf(again.task), stonesOf(*task)) << file;
+        EXPECT_EQ(again.task.target, task->target) << file;
+    }
+    // The same seed again finds only positions the set has, and numbers nothing twice.
+    const std::string second = run(7, 150, 2000000);
+    EXPECT_NE(second.find("kept 0"), std::string::npos) << second;
+    EXPECT_EQ(files().size(), kept.size());
+}
+
+TEST_F(Generate, CandidatesPastTheLimitAreDroppedAndCounted) {
+    const std::string log = run(3, 40, 3);
+    EXPECT_NE(log.find("kept 0"), std::string::npos) << log;
+    EXPECT_NE(log.find("past the solver's limit"), std::string::npos) << log;
+    EXPECT_TRUE(files().empty());
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The set's variety rules: one position under every symmetry and colour swap, eye spaces used
+// too often, and a set whose targets are all shut in.
+#include "tools/problems/variety.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace problems;
+
+// A straight three of White's in the top left corner, shut in by Black (the setup of the fixture).
+std::vector<solver::Stone> straightThree() {
+    std::vector<solver::Stone> s;
+    for (Point p : {Point{1, 0}, Point{1, 1}, Point{1, 2}, Point{1, 3}, Point{0, 3}}) s.push_back({p, Colour::White});
+    for (Point p : {Point{2, 0}, Point{2, 1}, Point{2, 2}, Point{2, 3}, Point{2, 4}, Point{1, 4}, Point{0, 4}})
+        s.push_back({p, Colour::Black});
+    return s;
+}
+
+std::vector<solver::Stone> changed(std::vector<solver::Stone> stones, Point (*f)(Point), bool swap) {
+    for (solver::Stone& s : stones) {
+        s.at = f(s.at);
+        if (swap) s.colour = opponent(s.colour);
+    }
+    return stones;
+}
+
+TEST(Variety, APositionIsTheSameUnderSymmetryAndColourSwap) {
+    const std::string key = positionKey(straightThree());
+    EXPECT_EQ(positionKey(changed(
+                  straightThree(),
+                  [](Point p) {
+                      return Point{p.column, p.row};
+                  },
+                  false)),
+              key);
+    EXPECT_EQ(positionKey(changed(
+                  straightThree(),
+                  [](Point p) {
+                      return Point{18 - p.row, p.column};
+                  },
+                  true)),
+              key);
+    EXPECT_EQ(positionKey(changed(
+                  straightThree(),
+                  [](Point p) {
+                      return Point{p.row, 18 - p.column};
+                  },
+                  true)),
+              key);
+    // One row further from the edge is another problem.
+    EXPECT_NE(positionKey(changed(
+                  straightThree(),
+                  [](Point p) {
+                      return Point{p.row + 1, p.column};
+                  },
+                  false)),
+              key);
+}
+
+Problem problem(int number, std::vector<solver::Stone> stones) {
+    Problem p;
+    p.questionIdx = number;
+    p.toPlay = Colour::Black;
+    p.live = false;
+    for (const solver::Stone& s : stones) p.setup.push_back({s.at, s.colour});
+    return p;
+}
+
+std::string faultsOf(const std::vector<Problem>& problems, const OracleInfos& infos) {
+    std::ostringstream report;
+    std::string out;
+    for (const std::string& f : varietyFaults(problems, infos, report)) out += f + "\n";
+    return out;
+}
+
+TEST(Variety, RepeatsAndOverusedEyeSpacesAreFaults) {
+    std::vector<Problem> problems;
+    OracleInfos infos;
+    // Six problems with the same three empty points, each with a different extra stone far out
+    // (so no two are the same position), and two with a gap in the wall that keep the set open.
+    for (int i = 0; i < 6; ++i) {
+        std::vector<solver::Stone> s = straightThree();
+        s.push_back({{10, 5 + i}, Colour::Black});
+        problems.push_back(problem(100 + i, s));
+        infos[100 + i].target = Point{1, 1};
+    }
+    std::vector<solver::Stone> open = straightThree(), otherOpen = straightThree();
+    open.erase(open.begin() + 3);  // the wall's stone at (1,3): the eye space meets Black's stones
+    otherOpen.erase(otherOpen.begin() + 4);  // at (0,3)
+    problems.push_back(problem(200, open));
+    problems.push_back(problem(201, otherOpen));
+    infos[200].target = infos[201].target = Point{1, 1};
+    EXPECT_EQ(faultsOf(problems, infos), "variety: problems 100 101 102 103 104 105 share one eye space (at most 5)\n");
+
+    problems.resize(2);
+    problems.push_back(problem(300, changed(
+                                        straightThree(),
+                                        [](Point p) {
+                                            return Point{p.column, p.row};
+                                        },
+                                        true)));
+    infos[300].target = Point{1, 1};
+    problems.push_back(problem(200, open));
+    EXPECT_EQ(faultsOf(problems, infos), "");
+    problems[2].setup = problems[0].setup;
+    EXPECT_EQ(faultsOf(problems, infos), "variety: problems 100 300 are the same position\n");
+}
+
+TEST(Variety, ASetOfShutInTargetsIsAFault) {
+    std::vector<Problem> problems{problem(1, straightThree())};
+    OracleInfos infos;
+    infos[1].target = Point{1, 1};
+    EXPECT_EQ(faultsOf(problems, infos),
+              "variety: only 0 of 1 targets are not fully enclosed (at least a quarter must be open)\n");
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "tools/problems/variety.h"
+
+#include <algorithm>
+#include <set>
+
+namespace problems {
+namespace {
+
+Point transformed(Point p, int symmetry) {
+    constexpr int last = kBoardLines - 1;
+    Point q = symmetry & 4 ? Point{p.column, p.row} : p;
+    if (symmetry & 1) q.row = last - q.row;
+    if (symmetry & 2) q.column = last - q.column;
+    return q;
+}
+
+// The smallest text of the points (with a colour letter each) under the eight symmetries.
+std::string smallestImage(const std::vector<std::pair<Point, char>>& items) {
+    std::string best;
+    for (int s = 0; s < 8; ++s) {
+        std::vector<std::pair<Point, char>> image;
+        for (auto [p, c] : items) image.push_back({transformed(p, s), c});
+        std::sort(image.begin(), image.end());
+        std::string text;
+        for (auto [p, c] : image) text += {static_cast<char>('a' + p.row), static_cast<char>('a' + p.column), c};
+        if (best.empty() || text < best) best = text;
+    }
+    return best;
+}
+
+}  // namespace
+
+std::string positionKey(const std::vector<solver::Stone>& stones) {
+    std::vector<std::pair<Point, char>> plain, swapped;
+    for (const solver::Stone& s : stones) {
+        plain.push_back({s.at, s.colour == Colour::Black ? 'x' : 'o'});
+        swapped.push_back({s.at, s.colour == Colour::Black ? 'o' : 'x'});
+    }
+    return std::min(smallestImage(plain), smallestImage(swapped));
+}
+
+std::string eyeShapeKey(const solver::Region& region) {
+    const solver::Cells stones = region.startStones[0] | region.startStones[1];
+    std::vector<std::pair<Point, char>> empty;
+    for (int cell = 0; cell < region.size; ++cell)
+        if (!(stones >> cell & 1)) empty.push_back({region.points[cell], '.'});
+    return smallestImage(empty);
+}
+
+bool fullyEnclosed(const solver::Region& region, Colour defender) {
+    const solver::Cells all = region.size == solver::kMaxCells ? ~0ull : (1ull << region.size) - 1;
+    const solver::Cells empty = all & ~(region.startStones[0] | region.startStones[1]);
+    return !(empty & region.safeNeighbour[solver::colourIndex(opponent(defender))]);
+}
+
+}  // namespace problems
+
+namespace problems {
+namespace {
+
+constexpr int kMaxShapeUses = 5;
+
+// Problems of the first set that repeat a position or an eye space, kept until they are replaced.
+const std::set<int> kRepeatsKnown = {1002, 1008, 1009, 1017, 1029, 1030, 2031, 3032};
+
+}  // namespace
+
+std::vector<std::string> varietyFaults(const std::vector<Problem>& problems, const OracleInfos& infos,
+                                       std::ostream& report) {
+    std::vector<std::string> faults;
+    std::map<std::string, std::vector<int>> positions, shapes;
+    std::map<std::string, int> themes;
+    int open = 0, measured = 0;
+    for (const Problem& p : problems) {
+        std::vector<solver::Stone> stones;
+        for (const SetupStone& s : p.setup) stones.push_back({s.at, s.colour});
+        positions[positionKey(stones)].push_back(p.questionIdx);
+        auto info = infos.find(p.questionIdx);
+        if (info == infos.end() || !info->second.target) continue;
+        ++themes[info->second.theme.empty() ? "(none)" : info->second.theme];
+        std::string error;
+        std::optional<solver::Region> region =
+            solver::decideRegion(stones, *info->second.target, info->second.region, error);
+        if (!region) continue;
+        ++measured;
+        shapes[eyeShapeKey(*region)].push_back(p.questionIdx);
+        const Colour defender = p.live ? p.toPlay : opponent(p.toPlay);
+        open += !fullyEnclosed(*region, defender);
+    }
+    auto numbers = [](const std::vector<int>& list) {
+        std::string text;
+        for (int n : list) text += (text.empty() ? "" : " ") + std::to_string(n);
+        return text;
+    };
+    auto known = [](const std::vector<int>& list) {
+        return std::all_of(list.begin(), list.end(), [](int n) { return kRepeatsKnown.count(n) > 0; });
+    };
+    for (const auto& [key, list] : positions)
+        if (list.size() > 1 && !known(list))
+            faults.push_back("variety: problems " + numbers(list) + " are the same position");
+    for (const auto& [key, list] : shapes)
+        if (list.size() > kMaxShapeUses && !known(list))
+            faults.push_back("variety: problems " + numbers(list) + " share one eye space (at most " +
+                             std::to_string(kMaxShapeUses) + ")");
+    if (open * 4 < measured)
+        faults.push_back("variety: only " + std::to_string(open) + " of " + std::to_string(measured) +
+                         " targets are not fully enclosed (at least a quarter must be open)");
+    report << "variety: " << open << " of " << measured << " targets not fully enclosed\n";
+    for (const auto& [theme, n] : themes) report << "theme " << theme << ": " << n << "\n";
+    return faults;
+}
+
+}  // namespace problems
