@@ -112,13 +112,13 @@ BENCHMARK(BM_OpenPagePicker)->Arg(0)->Arg(1)->ArgName("sqlite")->Unit(benchmark:
 namespace {
 
 // Five problems a page, so the argument is the number of pages; the picker shows the stored
-// current page, the first.
-void BM_PagePickerFrame(benchmark::State& state) {
-    setUp(engine::makeMemoryStore(), static_cast<int>(state.range(0)) * 5);
+// current page, the first. Its yardstick: a frame of the same list with the picker closed.
+void drawFrames(benchmark::State& state, int pages, bool picker) {
+    setUp(engine::makeMemoryStore(), pages * 5);
     std::shared_ptr<List> list = List::createScene();
     auto& runner = engine::SceneRunner::instance();
     runner.replaceScene(list);
-    list->menu_dialog->showDialog(0);
+    if (picker) list->menu_dialog->showDialog(0);
     runner.frame(1.0f / 60);
     auto canvas = engine::sdl::Canvas::create({480, 950});
     canvas->drawFrame();  // textures are made once, as in a running game
@@ -130,6 +130,11 @@ void BM_PagePickerFrame(benchmark::State& state) {
     list->menu_dialog->hideDialog(0);
     runner.frame(1.0f / 60);
 }
+
+void BM_ListFrame(benchmark::State& state) { drawFrames(state, 2000, false); }
+BENCHMARK(BM_ListFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PagePickerFrame(benchmark::State& state) { drawFrames(state, static_cast<int>(state.range(0)), true); }
 BENCHMARK(BM_PagePickerFrame)->Arg(2000)->Arg(6464)->ArgName("pages")->Unit(benchmark::kMillisecond);
 
 }  // namespace

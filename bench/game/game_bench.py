@@ -9,7 +9,8 @@ startup  start-up to the list scene (headless, embedded server) at 1,000, 10,000
 switch   a tab switch and a problem open-and-back at 10,000 problems: a script that does K of
          them minus the same script without them, per operation, beside one cJSON_Parse.
 idle     CPU of the window over 10 s at rest in the list and in the solve scene, under Xvfb.
-picker   the page picker's frame at 2,000 and 6,464 pages (browser_bench).
+picker   the page picker's frame at 2,000 and 6,464 pages beside a frame of the list alone
+         (browser_bench).
 
 The documents are the bundled set replicated to the size asked for, each copy with its own
 QuestionIdx. Figures are medians over the runs; ratios are taken run by run, then the median.
@@ -197,7 +198,7 @@ class Bench:
     def picker(self):
         print("== page picker frame (browser_bench)")
         bench = os.path.join(self.build, "bench", "browser", "browser_bench")
-        subprocess.run([bench, "--benchmark_filter=PagePickerFrame"], check=True)
+        subprocess.run([bench, "--benchmark_filter=PagePickerFrame|ListFrame"], check=True)
 
 
 def main():
