@@ -119,11 +119,13 @@ public:
     }
 
     void setInt(const std::string& key, int value) override {
-        change(key, [value](const Value*) { return Value::ofInt(value); });
+        change(
+            key, [value](const Value*) { return Value::ofInt(value); }, true);
     }
 
     void setString(const std::string& key, const std::string& value) override {
-        change(key, [value](const Value*) { return Value::ofText(value); });
+        change(
+            key, [value](const Value*) { return Value::ofText(value); }, true);
     }
 
     int changeInt(const std::string& key, const std::function<int(int)>& edit) override {
@@ -245,10 +247,13 @@ private:
 
     // When the file refuses, the change is made on the value in memory, and kept to be made on
     // the file with the next write.
-    Value change(const std::string& key, const Edit& edit) {
+    // `replaces`: the edit sets the value whatever it was, so earlier unsaved changes of the key
+    // need not be made any more (a page number stored on every page turn does not pile up).
+    Value change(const std::string& key, const Edit& edit, bool replaces = false) {
         if (!writeChanges(&key, &edit)) {
             Value next = edit(find(values_, key));
             values_[key] = next;
+            if (replaces) std::erase_if(unsaved_, [&key](const Unsaved& u) { return u.key == key; });
             unsaved_.push_back({key, edit});
             failed(key);
             return next;

@@ -130,6 +130,7 @@ TEST_F(FullDisk, RefusedWritesStayInMemoryAreToldOnceAndAreSavedWithTheNextWrite
     ASSERT_TRUE(messages().empty());
 
     FillableDisk::full = true;
+    for (int page = 1; page <= 1000; ++page) s->setInt("now_page", page);  // piles up no changes
     s->setInt("level", 2);  // the start-up repair of a bad level
     s->setString("favorite_idx_list", "12;7");
     for (int i = 0; i < 300; ++i) s->changeInt("12", [](int n) { return n + 1; });
@@ -139,7 +140,9 @@ TEST_F(FullDisk, RefusedWritesStayInMemoryAreToldOnceAndAreSavedWithTheNextWrite
     const auto entries = s->entries();
     EXPECT_NE(std::find(entries.begin(), entries.end(), std::pair<std::string, std::string>{"12", "300"}),
               entries.end());
-    EXPECT_EQ(messages(), std::vector<std::string>{kNotSavedMessage});
+    const std::vector<std::string> seen = engine::events().take();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), kNotSavedMessage), 1);
+    EXPECT_NE(seen.back().find("keeping 303 unsaved changes"), std::string::npos) << seen.back();
 
     FillableDisk::full = false;
     s->setInt("now_page", 2);
