@@ -5,14 +5,12 @@
 // or past its body bound fails, nothing is retried.
 #include "engine/http.h"
 
+#include "engine/http_delivery.h"
 #include "engine/log.h"
 
 #include <emscripten.h>
 #include <emscripten/fetch.h>
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -171,28 +169,14 @@ int HttpClient::deliverCompletions() {
         std::unique_ptr<Request> request = std::move(worker_->finished.front());
         worker_->finished.pop_front();
         ++delivered;
-        // Even when a completion throws, its target goes and it no longer counts as in flight.
-        struct Settle {
-            std::unique_ptr<Request>& request;
-            int& inFlight;
-            ~Settle() {
-                request.reset();
-                --inFlight;
-            }
-        } settle{request, worker_->inFlight};
-        if (request->completion) request->completion(this, request->response);
+        completeRequest(this, request, worker_->inFlight);
     }
     return delivered;
 }
 
 void HttpClient::setTimeout(double seconds) {
     if (!worker_) return;
-    if (!(seconds > 0) || !std::isfinite(seconds)) {
-        log("engine", "ignored an HTTP time-out of " + std::to_string(seconds) + " s: it must be above zero",
-            LogLevel::Warning);
-        return;
-    }
-    worker_->timeoutMs = static_cast<long>(std::clamp(std::ceil(seconds * 1000), 1.0, double(INT_MAX)));
+    if (const auto ms = timeoutMilliseconds(seconds)) worker_->timeoutMs = *ms;
 }
 
 }  // namespace engine

@@ -120,6 +120,16 @@ try {
   await software.waitForState((s) => s.scene === "List", "the list scene");
   await software.settle();
   await screenshotMatches(software, "list", "without WebGL ");
+  // A drag scrolls the list (a thumbnail's title moves with it), and opens nothing.
+  const titleY = async () => Number((await software.query("print texts")).split("\n").find((l) => l.startsWith("text ")
+    && !/ (LIST|FAVORITE|HISTORY|RANDOM)$/.test(l)).split(" ")[2]);
+  const titleBefore = await titleY();
+  await software.page.touchscreen.touchStart(240, 700);
+  for (let step = 1; step <= 20; ++step) await software.page.touchscreen.touchMove(240, 700 - 15 * step);
+  await software.page.touchscreen.touchEnd();
+  await software.settle();
+  const moved = (await titleY()) - titleBefore;
+  check(moved > 100 && (await software.state()).scene === "List", `a drag of 300 points up scrolls the list ${moved} points`);
   await software.close();
 
   // --- a browser without WebAssembly: the page says so ---------------------------------------------
