@@ -1,7 +1,7 @@
 // The page's frame loop: the browser calls one turn per display frame (its animation-frame
 // callback), so nothing spins and a hidden tab costs nothing; the frames run and draw under the
-// same rules as the desktop window's. Typing comes from the page's own
-// text input, which raises a phone's keyboard; the page asks whether a field wants it.
+// same rules as the desktop window's. Typing comes from the page's own text input, which raises
+// a phone's keyboard; the page asks whether a field wants it.
 #include "engine/backend.h"
 
 #include "engine/log.h"
@@ -94,7 +94,8 @@ int runWindowLoop(Application& app) {
     }
     loop() = std::make_unique<BrowserLoop>(app, *view);
     loop()->last = now();
-    // Returns to the browser at once; from here on the page's frames drive the game.
+    // Hands control to the browser for good (main goes no further): from here on the page's
+    // frames drive the game.
     emscripten_set_main_loop_arg(turn, nullptr, 0, 1);
     return 0;
 }
