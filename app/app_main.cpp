@@ -17,7 +17,10 @@ constexpr engine::Size kDesign{480, 950};
 
 bool AppMain::applicationDidFinishLaunching() {
     auto& runner = engine::SceneRunner::instance();
-    if (!runner.view()) runner.setView(engine::View::createWindow("PELLANDO", kDesign));
+    if (!runner.view()) {
+        runner.setView(engine::View::createWindow("PELLANDO", kDesign));
+        if (runner.view()) runner.view()->setIcon("window_icon.png");
+    }
     runner.setProjection2D();
     runner.setFrameInterval(1.0 / 60);
     if (runner.view()) runner.view()->setDesignResolution(kDesign, engine::ResolutionPolicy::ShowAll);

@@ -18,6 +18,7 @@
 #include "catalogue/stored_keys.h"
 #include "catalogue/tabs.h"
 #include "engine/audio.h"
+#include "engine/buttons.h"
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/scene_runner.h"
@@ -113,6 +114,10 @@ bool List::init() {
     DataSingleton::getInstance()->host_message = "showbanner#";
     GameSharing::broadcastMessage();
     return true;
+}
+
+void List::keyPressed(engine::Key key) {
+    if (key == engine::Key::Back) engine::pressButton(kCancelTag);
 }
 
 void List::show_empty_tab_hint() {

@@ -41,6 +41,8 @@ public:
     ~List() override;
     bool init() override;
     std::string sceneName() const override { return "List"; }
+    // Escape presses the open dialog's cancel button.
+    void keyPressed(engine::Key key) override;
 
     void create_top_menu();
     ScrollMenu* create_button(const std::string& normalImage, int normalOpacity, const std::string& selectedImage,

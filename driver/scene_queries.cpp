@@ -5,8 +5,6 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/scene.h"
-#include "engine/scene_runner.h"
-#include "engine/scroll_view.h"
 
 #include <cmath>
 #include <cstdio>
@@ -26,30 +24,6 @@ std::vector<T*> visibleOfKind(const engine::Scene& scene) {
 }
 
 }  // namespace
-
-std::vector<engine::MenuItem*> pressableItems(const engine::Scene& scene) {
-    std::vector<engine::MenuItem*> out;
-    for (engine::MenuItem* item : visibleOfKind<engine::MenuItem>(scene)) {
-        auto* menu = dynamic_cast<const engine::Menu*>(item->getParent());
-        const engine::Size size = item->getContentSize();
-        const engine::Vec2 centre = item->convertToWorldSpace({size.width / 2, size.height / 2});
-        // A tap on the centre of a button off the screen or scrolled out of its list would reach
-        // nothing (the message panel is parked above the screen when it is put away).
-        const engine::Size screen = engine::SceneRunner::instance().visibleSize();
-        const bool onScreen = engine::Rect{0, 0, screen.width, screen.height}.contains(centre);
-        if (item->isEnabled() && menu && menu->isEnabled() && onScreen &&
-            engine::showsThroughScrollViews(*item, centre))
-            out.push_back(item);
-    }
-    return out;
-}
-
-engine::MenuItem* pressableItem(const engine::Scene& scene, int tag) {
-    engine::MenuItem* found = nullptr;
-    for (engine::MenuItem* item : pressableItems(scene))
-        if (item->getTag() == tag) found = item;
-    return found;
-}
 
 std::string pressableTags(const engine::Scene& scene) {
     std::set<int> tags;

@@ -2,22 +2,15 @@
 // prints; and how it writes numbers.
 #pragma once
 
+#include "engine/buttons.h"
+
 #include <string>
 #include <vector>
 
-namespace engine {
-class MenuItem;
-class Scene;
-}  // namespace engine
-
 namespace driver {
 
-// Button items a tap could reach: visible in the tree, enabled, in an enabled menu; in drawing
-// order (the last is the top-most).
-std::vector<engine::MenuItem*> pressableItems(const engine::Scene& scene);
-
-// The top-most pressable item with `tag`, or null.
-engine::MenuItem* pressableItem(const engine::Scene& scene, int tag);
+using engine::pressableItem;
+using engine::pressableItems;
 
 // The tags of the pressable items, each once, ascending, joined with ",".
 std::string pressableTags(const engine::Scene& scene);

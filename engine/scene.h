@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// The keys of a desktop keyboard that the game gives a meaning to.
+enum class Key { Back, Left, Right, Home, End };
+
 class Scene : public Node, public std::enable_shared_from_this<Scene> {
 public:
     Scene();
@@ -23,6 +26,9 @@ public:
 
     // The scene's name for the driver's `print scene` ("Intro", "List", "Solve").
     virtual std::string sceneName() const { return {}; }
+
+    // A key pressed while the scene is on show, with no message box up and no transition running.
+    virtual void keyPressed(Key key) {}
 
 private:
     TouchDispatch dispatch_;

@@ -113,6 +113,11 @@ void ScrollView::scrollContainerTo(float y, float seconds, bool attenuated) {
         0, kScrollTimer);
 }
 
+void ScrollView::scrollBy(float dy) {
+    stopScrolling();
+    placeContainer(std::clamp(inner_->getPosition().y + dy, lowestY(), 0.f));
+}
+
 void ScrollView::stopScrolling() { unschedule(kScrollTimer); }
 
 // Past an end the container follows the finger at reduced speed. The drag is tracked without
@@ -154,6 +159,17 @@ bool showsThroughScrollViews(const Node& node, Vec2 world) {
     for (const Node* up = node.getParent(); up; up = up->getParent())
         if (dynamic_cast<const ScrollView*>(up) && !up->containsWorldPoint(world)) return false;
     return true;
+}
+
+ScrollView* scrollViewAt(const Node& scene, Vec2 world) {
+    ScrollView* found = nullptr;
+    for (const Node* node : drawOrder(scene)) {
+        auto* view = const_cast<ScrollView*>(dynamic_cast<const ScrollView*>(node));
+        if (view && view->isTouchEnabled() && view->isEnabled() && view->isVisibleInTree() &&
+            view->containsWorldPoint(world) && showsThroughScrollViews(*view, world))
+            found = view;
+    }
+    return found;
 }
 
 }  // namespace engine

@@ -41,6 +41,9 @@ public:
     void scrollToBottom(float seconds, bool attenuated);
     // Where the container stands now, as a percentage (may lie outside 0..100 while bouncing).
     float percentVertical() const;
+    // Moves the content up by `dy` (down when negative) at once, as far as its ends allow: what a
+    // turn of the mouse wheel does.
+    void scrollBy(float dy);
 
     using Node::addChild;  // the overloads with local order and tag go through the override
     void addChild(Node* child) override;
@@ -79,5 +82,9 @@ private:
 // Whether a world point on `node` shows through the frame of every scroll view above it: a
 // button scrolled out of a frame cannot be seen, so it cannot be pressed.
 bool showsThroughScrollViews(const Node& node, Vec2 world);
+
+// The top-most scroll view of `scene` that a drag starting at `world` would move (touch enabled,
+// enabled, visible, the point inside its frame and every frame above it), or null.
+ScrollView* scrollViewAt(const Node& scene, Vec2 world);
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
     virtual ~View() = default;
     // A desktop window of `frame` points (times the --scale option) with `title`.
     static std::unique_ptr<View> createWindow(const std::string& title, Size frame);
+    // The picture the desktop shows for the window (an image file under the asset root); a view
+    // without a window has none.
+    virtual void setIcon(const std::string& imageFile) {}
 
     void setDesignResolution(Size design, ResolutionPolicy policy) {
         design_ = design;

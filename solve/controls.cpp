@@ -6,6 +6,7 @@
 #include "catalogue/effect_sound.h"
 #include "catalogue/scene_change.h"
 #include "catalogue/tabs.h"
+#include "engine/buttons.h"
 #include "engine/sprite.h"
 #include "engine/url_opener.h"
 #include "solve/message_panel.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -69,6 +71,20 @@ engine::Menu* Solve::create_button(const std::string& normalImage, int normalOpa
     else
         addChild(menu);
     return menu;
+}
+
+void Solve::keyPressed(engine::Key key) {
+    if (key == engine::Key::Back) {
+        if (!engine::pressButton(kCloseAfterRightTag) && !engine::pressButton(kCloseAndRetryTag))
+            engine::pressButton(kCancelTag);
+        return;
+    }
+    constexpr std::pair<engine::Key, int> kSteps[] = {{engine::Key::Left, kStepBackTag},
+                                                      {engine::Key::Right, kStepForwardTag},
+                                                      {engine::Key::Home, kFirstMoveTag},
+                                                      {engine::Key::End, kLastMoveTag}};
+    for (const auto& [stepKey, tag] : kSteps)
+        if (stepKey == key) engine::pressButton(tag);
 }
 
 void Solve::set_Enabled_btn(bool on) {

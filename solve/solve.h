@@ -44,6 +44,9 @@ public:
     ~Solve() override;
     bool init() override;  // scene creation, in its eighteen steps (solve/solve_scene.cpp)
     std::string sceneName() const override { return "Solve"; }
+    // Desktop keys press the buttons they stand for: Escape the message panel's OK or else the
+    // close button, the arrows and Home and End the history-step buttons.
+    void keyPressed(engine::Key key) override;
 
     // Touch handlers of the scene's all-at-once listener: a touch inside the board's band plays
     // the point whose hit target it lands on; moves and ends do nothing. (board/move_input.cpp)

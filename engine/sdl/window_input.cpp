@@ -1,10 +1,12 @@
-// Turning the window's SDL events into touches, typing and background / foreground calls.
+// Turning the window's SDL events into touches, typing, keys, the wheel and background /
+// foreground calls.
 #include "engine/sdl/window_input.h"
 
 #include "engine/application.h"
 #include "engine/message_box.h"
 #include "engine/scene.h"
 #include "engine/scene_runner.h"
+#include "engine/sdl/desktop_input.h"
 #include "engine/sdl/window_view.h"
 #include "engine/text_field.h"
 
@@ -43,11 +45,17 @@ void WindowInput::handle(const SDL_Event& event) {
         }
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_BACKSPACE)
+        if (event.key.keysym.sym == SDLK_BACKSPACE) {
             if (TextField* field = typingTarget()) {
                 field->deleteBackward();
                 SceneRunner::instance().requestRedraw();
             }
+        } else {
+            keyDown(event.key);
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        if (!pressed_) mouseWheel(event.wheel, view_);
         break;
     default:
         break;

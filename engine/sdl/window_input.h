@@ -1,5 +1,5 @@
-// The window's input: SDL events as touches, typing into the text field, and minimise and
-// restore as background and foreground. Shared by every frame loop that drives a window.
+// The window's input: SDL events as touches, typing into the text field, desktop keys and the
+// wheel, and minimise and restore as background and foreground. Shared by every frame loop that drives a window.
 #pragma once
 
 #include "engine/touch.h"

@@ -2,8 +2,10 @@
 #include "engine/sdl/window_view.h"
 
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/sdl/frame.h"
 #include "engine/sdl/letterbox.h"
+#include "engine/sdl/sdl_image.h"
 #include "engine/sdl/sdl_libs.h"
 
 #include <algorithm>
@@ -89,6 +91,11 @@ WindowView::~WindowView() {
     painter_.reset();  // its textures go before their renderer
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
+}
+
+void WindowView::setIcon(const std::string& imageFile) {
+    const auto image = std::dynamic_pointer_cast<const SdlImage>(loadImage(imageFile));
+    if (image) SDL_SetWindowIcon(window_, image->surface());
 }
 
 void WindowView::render() { paintFrame(*painter_, designResolution()); }

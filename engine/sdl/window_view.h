@@ -20,6 +20,7 @@ public:
     // Null (logged) when no window can be opened.
     static std::unique_ptr<WindowView> open(const std::string& title, Size frame);
     ~WindowView() override;
+    void setIcon(const std::string& imageFile) override;
 
     // Draws the current frame and shows it.
     void drawFrame();

@@ -3,11 +3,13 @@
 #include "tests/browser/fixture.h"
 
 #include "app/data_singleton.h"
+#include "browser/menu_dialog.h"
 #include "browser/search_dialog.h"
 #include "browser/setting_dialog.h"
 #include "browser/setting_grade_dialog.h"
 #include "engine/message_box.h"
 #include "engine/scene_runner.h"
+#include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
 #include "engine/text_field.h"
@@ -30,6 +32,25 @@ protected:
 
     std::string sceneName() const { return engine::SceneRunner::instance().runningScene()->sceneName(); }
 };
+
+TEST_F(DialogTest, EscapeClosesEachDialogAsItsCancelButtonDoes) {
+    List* list = open(numbered(3, 121));
+    const std::pair<int, DialogFrame*> dialogs[] = {{kPagePickerTag, list->menu_dialog},
+                                                    {kSearchTag, list->search_dialog},
+                                                    {kLevelTag, list->setting_grade_dialog},
+                                                    {kSoundSettingsTag, list->setting_dialog}};
+    for (const auto& [tag, dialog] : dialogs) {
+        ASSERT_TRUE(press(tag));
+        ASSERT_TRUE(dialog->isVisible()) << tag;
+        list->keyPressed(engine::Key::Back);
+        EXPECT_FALSE(dialog->isVisible()) << tag;
+        EXPECT_TRUE(list->list_view->isEnabled()) << tag;
+    }
+    events();
+    list->keyPressed(engine::Key::Back);
+    EXPECT_THAT(events(), ElementsAre()) << "with no dialog open Escape does nothing";
+    EXPECT_EQ(sceneName(), "List");
+}
 
 TEST_F(DialogTest, SearchOpensAnExactNumberOfTheSelectionAndReportsEverythingElse) {
     std::vector<Problem> problems = numbered(3, 121);

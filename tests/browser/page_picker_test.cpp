@@ -121,6 +121,15 @@ TEST_F(PagePickerTest, OpensOnTheStoredListPageAndScrollsToTopBottomAndBack) {
     }
 }
 
+TEST_F(PagePickerTest, TheWheelScrollsThePickerAndNotTheListUnderIt) {
+    List* list = open(numbered(200));  // 40 pages in ten rows
+    MenuDialog* dialog = openPicker();
+    const engine::Vec2 middle{240, 475};
+    EXPECT_EQ(engine::scrollViewAt(*list, middle), dialog->page_view);
+    ASSERT_TRUE(press(kCancelTag));
+    EXPECT_EQ(engine::scrollViewAt(*list, middle), list->list_view) << "closed, the list takes the wheel again";
+}
+
 TEST_F(PagePickerTest, ASelectionBeyondTheRoomGetsButtonsForItsFirstPages) {
     DataSingleton* shared = DataSingleton::getInstance();
     std::vector<std::string> numbers;

@@ -115,3 +115,33 @@ TEST(ScrollView, ChildrenLiveInTheInnerContainer) {
     EXPECT_TRUE(view->getInnerContainer()->getChildren().empty());
     EXPECT_EQ(view->getChildren().size(), 1u);
 }
+
+TEST(ScrollView, TheWheelMovesTheTopMostViewUnderThePointerWithinItsEnds) {
+    auto scene = enginetest::showFreshScene();
+    ScrollView* list = listView(*scene, 1600);
+    // A smaller view drawn above the list, like a dialog's.
+    auto* picker = ScrollView::create();
+    picker->setContentSize({200, 200});
+    picker->setPosition(100, 300);
+    picker->setInnerContainerSize({200, 500});
+    picker->setTouchEnabled(true);
+    scene->addChild(picker, 5);
+
+    EXPECT_EQ(scrollViewAt(*scene, {200, 400}), picker);
+    EXPECT_EQ(scrollViewAt(*scene, {50, 400}), list) << "outside the picker";
+    EXPECT_EQ(scrollViewAt(*scene, {50, 50}), nullptr) << "outside both";
+    picker->setEnabled(false);
+    EXPECT_EQ(scrollViewAt(*scene, {200, 400}), list) << "a disabled view lets the wheel through";
+    list->setEnabled(false);
+    EXPECT_EQ(scrollViewAt(*scene, {200, 400}), nullptr);
+    list->setTouchEnabled(false);
+    list->setEnabled(true);
+    EXPECT_EQ(scrollViewAt(*scene, {50, 400}), nullptr) << "a view that no drag moves";
+
+    list->scrollBy(300);
+    EXPECT_FLOAT_EQ(containerY(list), -700);
+    list->scrollBy(-500);
+    EXPECT_FLOAT_EQ(containerY(list), -1000) << "stops at the top";
+    list->scrollBy(5000);
+    EXPECT_FLOAT_EQ(containerY(list), 0) << "stops at the bottom";
+}

@@ -142,6 +142,49 @@ TEST_F(Controls, PracticeNumbersStonesOfBothColoursUntilTheEndButton) {
     EXPECT_EQ(buttons(*s), "4,5,13,15,1000");
 }
 
+TEST_F(Controls, DesktopKeysPressTheButtonsTheyStandFor) {
+    Problem p;
+    p.answers = "1_1_black,2_2_white,3_3_black";
+    p.results = "1";
+    p.show = "Y";
+    p.marks = "4_4_x_a;3_3;3;Black lives";
+    auto s = open({p});
+    s->keyPressed(engine::Key::Left);
+    EXPECT_EQ(s->move_number, 0) << "no history buttons on show: nothing to press";
+
+    press(*s, 5);
+    for (int k = 1; k <= 3; ++k) play(*s, k, k);
+    ASSERT_EQ(s->move_number, 3);
+    const struct {
+        engine::Key key;
+        int move;
+    } steps[] = {{engine::Key::Left, 2}, {engine::Key::Left, 1}, {engine::Key::Right, 2},
+                 {engine::Key::Home, 0}, {engine::Key::End, 3},  {engine::Key::Right, 3}};
+    for (const auto& step : steps) {
+        s->keyPressed(step.key);
+        EXPECT_EQ(s->move_number, step.move) << static_cast<int>(step.key);
+    }
+    EXPECT_THAT(board(*s, 4, 4), ElementsAre("....", ".X..", "..O.", "...X"));
+
+    // The right line with its mark opens the message panel: Escape is its OK.
+    press(*s, 6);
+    play(*s, 1, 1);
+    advance(1.4f);
+    play(*s, 3, 3);
+    advance(1.0f);
+    ASSERT_EQ(panels(*s), "msg");
+    s->keyPressed(engine::Key::Back);
+    EXPECT_EQ(engine::store().getInt("1"), 1) << "counted as the OK button counts";
+    advance(0.3f);
+    EXPECT_EQ(s->msg_panel->getPosition().y, 950.0f / 2 + 1000) << "put away";
+    EXPECT_EQ(running(), s.get());
+
+    // Without a panel it is the close button: back to the list.
+    s->keyPressed(engine::Key::Back);
+    advance(0.6f);
+    EXPECT_NE(running(), s.get());
+}
+
 TEST_F(Controls, ClickSoundFollowsTheEffectSwitch) {
     auto s = open(selection(1));
     press(*s, kMakeFavouriteTag);

@@ -208,6 +208,23 @@ def letter_mark(letter):
     return cv.result()
 
 
+def window_icon():
+    """The window's icon: a black and a white stone on a corner of the board."""
+    size = 64
+    cv = Canvas(size, size)
+    gfx.rounded(cv, (2, 2, size - 2, size - 2), 12, fill=(222, 176, 104, 255))
+    for k in (20, 42):
+        gfx.stroke(cv, [(k, 8), (k, size - 8)], 1.6, (70, 50, 30, 255))
+        gfx.stroke(cv, [(8, k), (size - 8, k)], 1.6, (70, 50, 30, 255))
+    for (cx, cy), color in (((20, 20), "black"), ((42, 42), "white")):
+        gfx.disc_shadow(cv, cx, cy, 13, blur=1.0, offset=(0.6, 1.0), alpha=110)
+        if color == "black":
+            gfx.radial_disc(cv, cx, cy, 13, (92, 96, 104), (12, 12, 14), hx=-0.35, hy=-0.4)
+        else:
+            gfx.radial_disc(cv, cx, cy, 13, (255, 255, 253), (196, 194, 186), hx=-0.3, hy=-0.35)
+    return cv.result()
+
+
 def transparent(w, h):
     return Image.new("RGBA", (w, h), (0, 0, 0, 0))
 
@@ -219,6 +236,7 @@ def solid(w, h, rgb):
 def make_all(out, rng):
     gfx.save(make_board(rng), out, "badukpan.png", colors=256)
     gfx.save(board_coordinates(), out, "board_coordinates.png")
+    gfx.save(window_icon(), out, "window_icon.png")
     for color in ("black", "white"):
         gfx.save(stone(color), out, f"{color}_stone.png")
         gfx.save(semo_stone(color), out, f"{color}_semo_stone.png")
