@@ -402,6 +402,29 @@ def render_track(track, rng):
     return x
 
 
+# Effects are matched by their loudest 25 ms, which is what the ear judges in a sound this
+# short; the peak stays below full scale.
+EFFECT_LOUDNESS = 0.14  # RMS over the loudest 25 ms, about -17 dBFS
+EFFECT_PEAK = 0.95
+FADE_OUT = 0.004
+
+
+def finish_effect(x, rate):
+    """Starts on the first sample that sounds, ends in a short fade, and is set to the effects'
+    common loudness."""
+    loud = np.flatnonzero(np.abs(x) > 1e-3 * np.max(np.abs(x)))
+    if len(loud):
+        x = x[loud[0]:]
+    n = int(FADE_OUT * rate)
+    x = x.copy()
+    x[-n:] *= 0.5 + 0.5 * np.cos(np.linspace(0, math.pi, n))
+    w = int(0.025 * rate)
+    power = np.convolve(x * x, np.ones(w) / w, mode="valid") if len(x) > w else [np.mean(x * x)]
+    x *= EFFECT_LOUDNESS / (math.sqrt(np.max(power)) + 1e-9)
+    peak = np.max(np.abs(x))
+    return x * (EFFECT_PEAK / peak) if peak > EFFECT_PEAK else x
+
+
 def make_all(out, rng):
     effects = {
         "chaksu_sound.mp3": chaksu,
@@ -411,7 +434,7 @@ def make_all(out, rng):
         "click.mp3": click,
     }
     for name, fn in effects.items():
-        write_mp3(fn(rng), FX_RATE, os.path.join(out, "sound", name), 64)
+        write_mp3(finish_effect(fn(rng), FX_RATE), FX_RATE, os.path.join(out, "sound", name), 64)
     for track in TRACKS:
         # Each track has its own generator, so tuning one leaves the others as they are.
         trng = np.random.default_rng(int(rng.integers(0, 2 ** 31)))
