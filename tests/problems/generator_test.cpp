@@ -45,7 +45,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
     std::string run(std::uint64_t seed, int tries, std::uint64_t nodes) {
         std::ostringstream out;
-        EXPECT_EQ(generateCommand({dir, seed, tries, nodes, 20}, out), 0);
+        EXPECT_EQ(generateCommand({.root = dir, .seed = seed, .tries = tries, .maxNodes = nodes}, out), 0);
         return out.str();
     }
     std::vector<fs::path> files() const {

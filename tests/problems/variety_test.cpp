@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+#include "tools/problems/themes.h"
+
 namespace {
 
 using namespace problems;
@@ -115,6 +117,29 @@ TEST(Variety, ASetOfShutInTargetsIsAFault) {
     infos[1].target = Point{1, 1};
     EXPECT_EQ(faultsOf(problems, infos),
               "variety: only 0 of 1 targets are not fully enclosed (at least a quarter must be open)\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Variety, TheThemeTableMustMatchTheSet) {
+    std::vector<Problem> problems{problem(1, straightThree()), problem(2, straightThree())};
+    OracleInfos infos;
+    infos[1].theme = "seki";
+    infos[2].theme = "seki";
+    std::string table = "| theme | meaning | problems |\n|---|---|---|\n";
+    for (std::string_view name : kThemes)
+        table += "| `" + std::string(name) + "` | words | " + (name == "seki" ? "2" : "0") + " |\n";
+    EXPECT_EQ(themeTableFaults(table, problems, infos), std::vector<std::string>());
+
+    infos[2].theme = "ko";
+    const std::string noSnapback =
+        table.substr(0, table.find("| `snapback`")) + table.substr(table.find('\n', table.find("| `snapback`")) + 1);
+    EXPECT_EQ(themeTableFaults(noSnapback, problems, infos),
+              (std::vector<std::string>{"themes: the table gives seki 2 problems; the set has 1",
+                                        "themes: the table gives ko 0 problems; the set has 1",
+                                        "themes: snapback is not in the table"}));
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ int checkCommand(const CheckOptions& options, std::ostream& out) {
         for (const ProblemRecord& r : doc.records)
             if (Decoded d = decode(r); d.faults.empty()) problems.push_back(std::move(d.problem));
         for (const std::string& f : varietyFaults(problems, *infos, out)) faults.push_back(f);
+        if (!options.themes.empty()) {
+            std::optional<std::string> table = readFile(options.themes);
+            if (!table) faults.push_back("themes: " + options.themes.string() + " cannot be read");
+            for (const std::string& f : table ? themeTableFaults(*table, problems, *infos) : std::vector<std::string>{})
+                faults.push_back(f);
+        }
     }
     if (options.prove && infos) {
         ProofStats stats;

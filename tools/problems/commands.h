@@ -23,6 +23,7 @@ struct CheckOptions {
     std::string gnugo;  // the GNU Go program; empty: looked up on PATH and in /usr/games
     bool prove = false;  // prove every problem's lines with the solver
     double maxSeconds = 20;  // the solver's limit for one problem
+    std::filesystem::path themes{};  // a file with the theme table to hold against the set; empty: none
 };
 int checkCommand(const CheckOptions& options, std::ostream& out);
 
@@ -41,6 +42,8 @@ struct GenerateOptions {
     std::filesystem::path root;  // the problem set's folder, with a folder per level
     std::uint64_t seed = 1;
     int tries = 100;  // candidates to make
+    int perLevel = 0;  // at most this many problems a level in this run; 0: no bound
+    int perTheme = 0;  // the same for each theme
     std::uint64_t maxNodes = 2'000'000;  // the solver's limit for one candidate, the same on every machine
     double maxSeconds = 20;  // and a bound in time on top
 };

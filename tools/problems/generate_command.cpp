@@ -87,7 +87,7 @@ bool succeeds(solver::Outcome o, bool live) {
 }
 
 // Why a candidate was not kept, for the counts.
-enum class Drop { Refused, Limit, NotOneAnswer, NoMoveNeeded, NoReply, Repeated, ShapeUsed, FailsProof };
+enum class Drop { Refused, Limit, NotOneAnswer, NoMoveNeeded, NoReply, Repeated, ShapeUsed, FailsProof, Enough };
 constexpr const char* kDropNames[] = {"not a problem (already alive or captured)",
                                       "past the solver's limit",
                                       "no single winning first move",
@@ -95,7 +95,8 @@ constexpr const char* kDropNames[] = {"not a problem (already alive or captured)
                                       "a line without an answer",
                                       "a position the set has",
                                       "an eye space used five times",
-                                      "fails its proof"};
+                                      "fails its proof",
+                                      "its level or theme has enough"};
 
 struct Kept {
     Candidate candidate;
@@ -204,6 +205,12 @@ int generateCommand(const GenerateOptions& options, std::ostream& out) {
         }
         Kept& k = std::get<Kept>(result);
         const Level& level = levelOf(k.nodes);
+        const std::string theme(themeName(k.theme));
+        if ((options.perLevel && static_cast<int>(difficulty[level.folder].size()) >= options.perLevel) ||
+            (options.perTheme && kept[theme] >= options.perTheme)) {
+            ++dropped[Drop::Enough];
+            continue;
+        }
         Random wording(candidate.seed ^ 0x5EEDull);
         const ProblemTexts texts = writeTexts(candidate, k.theme, k.lines, state.sentences, wording);
         const int number = nextNumber(state, level);
@@ -226,7 +233,7 @@ int generateCommand(const GenerateOptions& options, std::ostream& out) {
         ++state.shapes[k.shapeKey];
         state.sentences.add(sentencesOf(texts));
         ++state.problems;
-        ++kept[std::string(themeName(k.theme))];
+        ++kept[theme];
         difficulty[level.folder].push_back(k.nodes);
     }
     int keptTotal = 0;

@@ -116,8 +116,8 @@ std::string_view themeName(Theme theme) {
         return "eye-space";
     case Theme::Placement:
         return "placement";
-    case Theme::ShortageOfLiberties:
-        return "shortage-of-liberties";
+    case Theme::WeakWall:
+        return "weak-wall";
     case Theme::SecondLine:
         return "second-line";
     case Theme::ThirdLine:
@@ -134,19 +134,18 @@ Candidate makeCandidate(std::uint64_t seed) {
     c.seed = seed;
     c.defender = random.chance(50) ? Colour::Black : Colour::White;
     c.corner = random.chance(60);
-    const int size = 3 + random.below(5);
+    const int size = 3 + random.below(6);
     const int maxRow = random.chance(25) ? 2 : 1;
     const Point start = c.corner ? Point{0, 0} : Point{0, 5 + random.below(3)};
     PointSet eye = c.corner ? growEyeSpace(random, start, size, maxRow, 0, 4)
                             : growEyeSpace(random, start, size, maxRow, start.column - 3, start.column + 3);
-    c.shape = shapeName(eye);
     PointSet defender = ring(eye);
     PointSet inner = eye;
     inner.insert(defender.begin(), defender.end());
     PointSet attacker = ring(inner);
 
-    // One or two changes; none leaves a plain enclosed shape, whose status is the textbook's.
-    const int changes = random.below(3);
+    // Up to three changes; none leaves a plain enclosed shape, whose status is the textbook's.
+    const int changes = random.below(4);
     for (int i = 0; i < changes; ++i) {
         switch (random.below(4)) {
         case 0:  // an attacker stone inside the eye space
@@ -180,6 +179,7 @@ Candidate makeCandidate(std::uint64_t seed) {
         }
     }
     c.eyeSize = static_cast<int>(eye.size());
+    c.shape = shapeName(eye);
     const Colour att = opponent(c.defender);
     for (Point p : defender) c.task.stones.push_back({p, c.defender});
     for (Point p : attacker) c.task.stones.push_back({p, att});
@@ -203,9 +203,8 @@ Candidate makeCandidate(std::uint64_t seed) {
 
 Theme themeOf(const Candidate& c, solver::Outcome best) {
     if (best == solver::Outcome::Seki) return Theme::Seki;
-    if (c.gap) return Theme::ShortageOfLiberties;
+    if (c.gap) return Theme::WeakWall;
     if (c.placement) return Theme::Placement;
-    if (!c.shape.empty()) return Theme::VitalPoint;
     if (!c.corner) {
         int maxRow = 0;
         for (const solver::Stone& s : c.task.stones)
@@ -213,7 +212,7 @@ Theme themeOf(const Candidate& c, solver::Outcome best) {
         if (maxRow == 1) return Theme::SecondLine;
         if (maxRow == 2) return Theme::ThirdLine;
     }
-    return Theme::EyeSpace;
+    return c.shape.empty() ? Theme::EyeSpace : Theme::VitalPoint;
 }
 
 }  // namespace problems

@@ -25,7 +25,7 @@ private:
 };
 
 // The classic theme a problem is about; the SGF's TH value and the checker's known themes.
-enum class Theme { VitalPoint, EyeSpace, Placement, ShortageOfLiberties, SecondLine, ThirdLine, Seki };
+enum class Theme { VitalPoint, EyeSpace, Placement, WeakWall, SecondLine, ThirdLine, Seki };
 
 std::string_view themeName(Theme theme);
 
@@ -36,7 +36,7 @@ struct Candidate {
     bool corner = true;  // in the corner; otherwise on the top edge
     bool placement = false;  // an attacker stone was put inside the eye space
     bool gap = false;  // the defender's wall has a gap or an attacker stone cutting into it
-    std::string shape;  // the named shape of the eye space ("bent three"), or empty
+    std::string shape;  // the named shape of the empty points the defender encloses ("bent three"), or empty
     int eyeSize = 0;  // empty points the defender encloses at the start
 };
 

@@ -9,12 +9,13 @@
 namespace {
 
 int usage() {
-    std::cerr
-        << "usage: pellando-problems build SRC_DIR OUT.json [--strict]\n"
-           "       pellando-problems check DOC.json [--prove] [--max-seconds S] [--oracle gnugo] [--gnugo PROGRAM]\n"
-           "       pellando-problems complete SRC_DIR [--max-seconds S]\n"
-           "       pellando-problems generate ROOT --seed N --tries N [--max-nodes N] [--max-seconds S]\n"
-           "       pellando-problems solve FILE.sgf [--json] [--max-seconds S]\n";
+    std::cerr << "usage: pellando-problems build SRC_DIR OUT.json [--strict]\n"
+                 "       pellando-problems check DOC.json [--prove] [--max-seconds S] [--oracle gnugo] [--themes "
+                 "FORMAT.md] [--gnugo PROGRAM]\n"
+                 "       pellando-problems complete SRC_DIR [--max-seconds S]\n"
+                 "       pellando-problems generate ROOT --seed N --tries N [--per-level N] [--per-theme N] "
+                 "[--max-nodes N] [--max-seconds S]\n"
+                 "       pellando-problems solve FILE.sgf [--json] [--max-seconds S]\n";
     return 2;
 }
 
@@ -53,6 +54,8 @@ int run(int argc, char** argv) {
                 options.gnugo = argv[++i];
             else if (arg == "--prove")
                 options.prove = true;
+            else if (arg == "--themes" && i + 1 < argc)
+                options.themes = argv[++i];
             else if (arg == "--max-seconds" && i + 1 < argc && (options.maxSeconds = seconds(argv[++i])) > 0)
                 continue;
             else
@@ -79,6 +82,10 @@ int run(int argc, char** argv) {
             if (arg == "--seed" && i + 1 < argc)
                 options.seed = std::strtoull(argv[++i], nullptr, 10);
             else if (arg == "--tries" && i + 1 < argc && (options.tries = std::atoi(argv[++i])) > 0)
+                continue;
+            else if (arg == "--per-level" && i + 1 < argc && (options.perLevel = std::atoi(argv[++i])) > 0)
+                continue;
+            else if (arg == "--per-theme" && i + 1 < argc && (options.perTheme = std::atoi(argv[++i])) > 0)
                 continue;
             else if (arg == "--max-nodes" && i + 1 < argc &&
                      (options.maxNodes = std::strtoull(argv[++i], nullptr, 10)) > 0)

@@ -1,5 +1,6 @@
-// The themes a problem's TH property may name: the classic ones of life and death, and two
-// broader ones for problems about the size and filling of an eye space.
+// The themes a problem's TH property may name: the classic ones of life and death, and three
+// broader ones: an eye space with a stone already inside, one of no basic shape, and a wall with
+// a gap or a cut.
 #pragma once
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 
 namespace problems {
 
-inline constexpr std::array<std::string_view, 18> kThemes = {"vital-point",
+inline constexpr std::array<std::string_view, 19> kThemes = {"vital-point",
                                                              "false-eye",
                                                              "snapback",
                                                              "connect-and-die",
@@ -25,7 +26,8 @@ inline constexpr std::array<std::string_view, 18> kThemes = {"vital-point",
                                                              "cranes-nest",
                                                              "golden-chicken",
                                                              "placement",
-                                                             "eye-space"};
+                                                             "eye-space",
+                                                             "weak-wall"};
 
 inline bool knownTheme(std::string_view name) {
     return std::find(kThemes.begin(), kThemes.end(), name) != kThemes.end();

@@ -1,7 +1,10 @@
 #include "tools/problems/variety.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
+
+#include "tools/problems/themes.h"
 
 namespace problems {
 namespace {
@@ -107,6 +110,36 @@ std::vector<std::string> varietyFaults(const std::vector<Problem>& problems, con
                          " targets are not fully enclosed (at least a quarter must be open)");
     report << "variety: " << open << " of " << measured << " targets not fully enclosed\n";
     for (const auto& [theme, n] : themes) report << "theme " << theme << ": " << n << "\n";
+    return faults;
+}
+
+std::vector<std::string> themeTableFaults(std::string_view table, const std::vector<Problem>& problems,
+                                          const OracleInfos& infos) {
+    std::map<std::string, int> counts;
+    for (const Problem& p : problems)
+        if (auto info = infos.find(p.questionIdx); info != infos.end() && !info->second.theme.empty())
+            ++counts[info->second.theme];
+    std::vector<std::string> faults;
+    std::set<std::string> listed;
+    for (std::size_t at = 0; at < table.size();) {
+        std::size_t end = table.find('\n', at);
+        if (end == std::string_view::npos) end = table.size();
+        const std::string_view line = table.substr(at, end - at);
+        at = end + 1;
+        if (!line.starts_with("| `")) continue;
+        const std::size_t close = line.find('`', 3);
+        const std::size_t cell = line.find_last_of('|', line.size() - 2);
+        if (close == std::string_view::npos || cell == std::string_view::npos) continue;
+        const std::string name(line.substr(3, close - 3));
+        if (!knownTheme(name)) continue;
+        listed.insert(name);
+        const int count = std::atoi(std::string(line.substr(cell + 1)).c_str());
+        if (count != counts[name])
+            faults.push_back("themes: the table gives " + name + " " + std::to_string(count) +
+                             " problems; the set has " + std::to_string(counts[name]));
+    }
+    for (std::string_view name : kThemes)
+        if (!listed.count(std::string(name))) faults.push_back("themes: " + std::string(name) + " is not in the table");
     return faults;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/solver/region.h"
@@ -35,5 +36,10 @@ namespace problems {
 // The faults, each a line of text; the theme counts and the enclosed share go to `report`.
 std::vector<std::string> varietyFaults(const std::vector<Problem>& problems, const OracleInfos& infos,
                                        std::ostream& report);
+
+// The faults of a theme table (rows "| `name` | meaning | count |", as in the format's notes)
+// against the set: a known theme missing from it, or a count that is not the set's.
+std::vector<std::string> themeTableFaults(std::string_view table, const std::vector<Problem>& problems,
+                                          const OracleInfos& infos);
 
 }  // namespace problems
