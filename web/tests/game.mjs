@@ -18,8 +18,12 @@ function parseLines(text, prefix) {
 export class Game {
   // A new tab with a phone's screen of the design size, the site loaded. `intercept` answers
   // requests, `beforeLoad` runs in the page before any of its scripts.
-  static async open(browser, url, { intercept, beforeLoad } = {}) {
-    const context = await browser.createBrowserContext();
+  static async open(browser, url, options = {}) {
+    return Game.inContext(await browser.createBrowserContext(), url, options);
+  }
+
+  // Another tab in `context` (whose storage it shares).
+  static async inContext(context, url, { intercept, beforeLoad } = {}) {
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(String(error)));

@@ -97,6 +97,21 @@ try {
   const kept = await game.store();
   check((kept.favorite_idx_list || "").split(";").includes(favourite), "the favourite survives a reload");
 
+  // A second tab of the game takes the favourite away: the first sees it at its next frame.
+  const second = await Game.inContext(game.context, siteUrl);
+  await second.waitForState((s) => s.scene === "List", "the second tab's list");
+  await second.settle();
+  await second.tapButton(kFirstThumbnail);
+  await second.waitForState((s) => s.scene === "Solve" && s.touch === "on", "the second tab's solve scene");
+  await second.settle();
+  await second.tapButton("Unfavourite");
+  await second.waitForStore((store) => !(store.favorite_idx_list || "").split(";").includes(favourite), "the change in the second tab");
+  await game.page.bringToFront();
+  const seen = await game.waitForStore((store) => !(store.favorite_idx_list || "").split(";").includes(favourite),
+    "the first tab seeing the change").then(() => true, () => false);
+  check(seen, "a favourite taken away in another tab is gone in this one without a reload");
+  await second.page.close();
+
   // The search field takes typing from the page's own input, which a tap on the field focuses.
   await game.settle();
   await game.tapButton("Search");
