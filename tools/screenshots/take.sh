@@ -10,6 +10,6 @@ out=$(mkdir -p "${1:-screenshots}" && cd "${1:-screenshots}" && pwd)
 cd "$out"
 "$game" --headless --seed 2 --script "$repo/tools/screenshots/every_screen.script" || true
 # Port 9 (discard) has no server on a desktop: the download fails at once.
-printf 'sync\nwait 0.1\nsync\nwait 0.2\nshot 26_alert_download_failed.png\n' |
+printf 'sync\nwait 0.1\nsync\nwait 0.2\nshot 27_alert_download_failed.png\n' |
   "$game" --headless --server http://127.0.0.1:9/ --script - || true
 ls "$out"
