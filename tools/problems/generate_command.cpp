@@ -96,7 +96,7 @@ constexpr const char* kDropNames[] = {"not a problem (already alive or captured)
                                       "a position the set has",
                                       "an eye space used five times",
                                       "fails its proof",
-                                      "its level or theme has enough"};
+                                      "not wanted: its level, or enough of its level or theme"};
 
 struct Kept {
     Candidate candidate;
@@ -206,7 +206,8 @@ int generateCommand(const GenerateOptions& options, std::ostream& out) {
         Kept& k = std::get<Kept>(result);
         const Level& level = levelOf(k.nodes);
         const std::string theme(themeName(k.theme));
-        if ((options.perLevel && static_cast<int>(difficulty[level.folder].size()) >= options.perLevel) ||
+        if ((!options.level.empty() && options.level != level.folder) ||
+            (options.perLevel && static_cast<int>(difficulty[level.folder].size()) >= options.perLevel) ||
             (options.perTheme && kept[theme] >= options.perTheme)) {
             ++dropped[Drop::Enough];
             continue;

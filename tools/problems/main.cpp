@@ -13,8 +13,8 @@ int usage() {
                  "       pellando-problems check DOC.json [--prove] [--max-seconds S] [--oracle gnugo] [--themes "
                  "FORMAT.md] [--gnugo PROGRAM]\n"
                  "       pellando-problems complete SRC_DIR [--max-seconds S]\n"
-                 "       pellando-problems generate ROOT --seed N --tries N [--per-level N] [--per-theme N] "
-                 "[--max-nodes N] [--max-seconds S]\n"
+                 "       pellando-problems generate ROOT --seed N --tries N [--level NAME] [--per-level N]\n"
+                 "                [--per-theme N] [--max-nodes N] [--max-seconds S]\n"
                  "       pellando-problems solve FILE.sgf [--json] [--max-seconds S]\n";
     return 2;
 }
@@ -85,6 +85,8 @@ int run(int argc, char** argv) {
                 continue;
             else if (arg == "--per-level" && i + 1 < argc && (options.perLevel = std::atoi(argv[++i])) > 0)
                 continue;
+            else if (arg == "--level" && i + 1 < argc)
+                options.level = argv[++i];
             else if (arg == "--per-theme" && i + 1 < argc && (options.perTheme = std::atoi(argv[++i])) > 0)
                 continue;
             else if (arg == "--max-nodes" && i + 1 < argc &&
