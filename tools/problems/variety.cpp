@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "tools/problems/problem_texts.h"
 #include "tools/problems/themes.h"
 
 namespace problems {
@@ -109,6 +110,21 @@ std::vector<std::string> varietyFaults(const std::vector<Problem>& problems, con
         faults.push_back("variety: only " + std::to_string(open) + " of " + std::to_string(measured) +
                          " targets are not fully enclosed (at least a quarter must be open)");
     report << "variety: " << open << " of " << measured << " targets not fully enclosed\n";
+    // How often the most repeated sentence of the texts turns up, counted once a problem.
+    SentenceUse sentences;
+    for (const Problem& p : problems) {
+        std::set<std::string> own;
+        std::vector<std::string> texts = p.content;
+        texts.push_back(p.subject);
+        for (const AnswerLine& line : p.lines)
+            for (const MoveMark& m : line.marks) texts.insert(texts.end(), m.message.begin(), m.message.end());
+        for (const std::string& text : texts)
+            for (const std::string& sentence : sentencesOf(text)) own.insert(sentence);
+        sentences.add(own);
+    }
+    if (const auto [sentence, uses] = sentences.mostUsed(); uses > 0)
+        report << "variety: the most repeated sentence is in " << uses << " of " << problems.size() << " problems: '"
+               << sentence << "'\n";
     for (const auto& [theme, n] : themes) report << "theme " << theme << ": " << n << "\n";
     return faults;
 }

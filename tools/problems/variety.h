@@ -33,7 +33,8 @@ namespace problems {
 
 // The set's variety rules over every problem: no position twice, no eye space in more than five
 // problems, at least a quarter of the targets not fully enclosed, and every theme a known one.
-// The faults, each a line of text; the theme counts and the enclosed share go to `report`.
+// The faults, each a line of text; the theme counts, the enclosed share and the most repeated
+// sentence of the texts go to `report`.
 std::vector<std::string> varietyFaults(const std::vector<Problem>& problems, const OracleInfos& infos,
                                        std::ostream& report);
 
