@@ -20,6 +20,11 @@ void hide_grid(Solve::Grid& grid) {
         for (engine::Sprite* sprite : row) sprite->setVisible(false);
 }
 
+void hide_stones(Solve& s) {
+    for (Solve::Grid* grid : {&s.black_stone_grid, &s.white_stone_grid, &s.black_last_grid, &s.white_last_grid})
+        hide_grid(*grid);
+}
+
 void Solve::chogihwa() {
     attempt_over = 0;
     move_number = 0;
@@ -40,7 +45,7 @@ void Solve::resetQuestion() {
     line_move_count = 0;
     played_moves.clear();
     first_color = color_to_play = colour_code(colour_of_word(DataSingleton::getInstance()->cur_QuestionOrd));
-    for (Grid* grid : {&black_stone_grid, &white_stone_grid, &black_last_grid, &white_last_grid}) hide_grid(*grid);
+    hide_stones(*this);
     hide_marks(*this);
     empty_message_panel(*this);
     set_question();

@@ -28,7 +28,7 @@ void Solve::set_jungdap(int n) {
     show_history_buttons(*this, true);
     line_move_count = 0;
 
-    for (Grid* grid : {&white_stone_grid, &black_stone_grid, &white_last_grid, &black_last_grid}) hide_grid(*grid);
+    hide_stones(*this);
     set_question();
 
     const std::vector<std::string> tokens = split(answer_lines[*line], ',');

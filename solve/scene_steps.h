@@ -15,6 +15,8 @@ void go_to_next_problem(Solve& s);
 
 // Every sprite of `grid` hidden.
 void hide_grid(Solve::Grid& grid);
+// Every plain and last-move stone of both colours hidden.
+void hide_stones(Solve& s);
 
 // The end and history-step buttons in place of the practice button (`on`), or the other way round.
 void show_history_buttons(Solve& s, bool on);
