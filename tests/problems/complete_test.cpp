@@ -1,5 +1,6 @@
 // The complete command: every legal first move gets a line, and the completed problem is proven.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,7 @@ using namespace problems;
 namespace fs = std::filesystem;
 
 TEST(Complete, AddsALineForEveryFirstMoveAndTheResultIsProven) {
-    const fs::path dir = fs::temp_directory_path() / "pellando_complete_test";
+    const fs::path dir = fs::temp_directory_path() / ("pellando_complete_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     // Straight three with only the right line: aa and ca need wrong lines with White's answer ba.

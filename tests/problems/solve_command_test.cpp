@@ -1,5 +1,6 @@
 // The solve command: its JSON answer and exit codes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,7 @@ TEST(SolveCommand, AnswersEveryFirstMoveInJson) {
 }
 
 TEST(SolveCommand, NamesWhyAFileIsNoProblem) {
-    const fs::path dir = fs::temp_directory_path() / "pellando_solve_test";
+    const fs::path dir = fs::temp_directory_path() / ("pellando_solve_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     struct Bad {
         const char* text;

@@ -16,6 +16,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -257,7 +258,9 @@ TEST_F(SceneDrawing, ScreenshotIsTheDrawnFrameAsA480By950Png) {
     clip->setPosition(200, 300);
     scene->addChild(clip);
     show(scene);
-    std::string file = (std::filesystem::temp_directory_path() / "pellando_render_shot.png").string();
+    std::string file =
+        (std::filesystem::temp_directory_path() / ("pellando_render_shot_" + std::to_string(::getpid()) + ".png"))
+            .string();
     ASSERT_TRUE(engine::writeScreenshot(file));
     SDL_Surface* loaded = IMG_Load(file.c_str());
     ASSERT_TRUE(loaded);
