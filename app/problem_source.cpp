@@ -14,12 +14,7 @@ ProblemSource openProblemSource(const std::string& serverOption, const std::stri
 
     const std::string file = problemsOption.empty() ? PELLANDO_BUNDLED_PROBLEMS : problemsOption;
     std::string error;
-    auto document = server::loadDocumentFile(file, &error);
-    if (!document) {
-        source.error = "cannot read the problem set " + file + ": " + error;
-        return source;
-    }
-    source.embedded = server::ProblemServer::start(std::move(*document), "127.0.0.1", 0, &error);
+    source.embedded = server::ProblemServer::startFromFile(file, "127.0.0.1", 0, &error);
     if (!source.embedded) {
         source.error = "cannot serve the problem set " + file + ": " + error;
         return source;

@@ -3,7 +3,9 @@
 #include <errno.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <signal.h>
 #include <sys/epoll.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -52,6 +54,12 @@ ConnectionLoop::~ConnectionLoop() {
 }
 
 void ConnectionLoop::run() {
+    // sendfile, unlike sendmsg, cannot be told not to raise SIGPIPE on a closed connection;
+    // blocked in this thread, it stays pending and harmless, and the write fails with EPIPE.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     epoll_event events[kEventsPerWait];
     lastReport_ = Clock::now();
     while (true) {
@@ -164,6 +172,7 @@ bool ConnectionLoop::startResponse(Connection& c) {
     RequestHead head = readRequestHead(c.received, settings_.maxHeaderBytes);
     if (head.status == RequestHead::Status::Incomplete) return false;
     c.response = responses_.to(head);
+    if (c.response.answer == Answer::DocumentChanged) ++documentChanged_;
     c.received.erase(0, head.length);
     c.unread = 0;
     c.sent = 0;
@@ -192,19 +201,31 @@ bool ConnectionLoop::receive(Connection& c) {
 // Writes what the socket takes of the response; true when the response is complete.
 bool ConnectionLoop::write(Connection& c) {
     const Responses::Response& r = c.response;
-    std::size_t total = r.head.size() + r.body.size();
+    std::size_t inMemory = r.head.size() + r.body.size(), total = inMemory + r.documentBytes;
     while (c.sent < total) {
-        iovec parts[2];
-        int count = 0;
-        if (c.sent < r.head.size())
-            parts[count++] = {const_cast<char*>(r.head.data() + c.sent), r.head.size() - c.sent};
-        std::size_t bodySent = c.sent > r.head.size() ? c.sent - r.head.size() : 0;
-        if (bodySent < r.body.size())
-            parts[count++] = {const_cast<char*>(r.body.data() + bodySent), r.body.size() - bodySent};
-        msghdr message{};
-        message.msg_iov = parts;
-        message.msg_iovlen = static_cast<std::size_t>(count);
-        ssize_t n = sendmsg(c.fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        ssize_t n = 0;
+        if (c.sent < inMemory) {
+            iovec parts[2];
+            int count = 0;
+            if (c.sent < r.head.size())
+                parts[count++] = {const_cast<char*>(r.head.data() + c.sent), r.head.size() - c.sent};
+            std::size_t bodySent = c.sent > r.head.size() ? c.sent - r.head.size() : 0;
+            if (bodySent < r.body.size())
+                parts[count++] = {const_cast<char*>(r.body.data() + bodySent), r.body.size() - bodySent};
+            msghdr message{};
+            message.msg_iov = parts;
+            message.msg_iovlen = static_cast<std::size_t>(count);
+            n = sendmsg(c.fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT | (r.documentBytes ? MSG_MORE : 0));
+        } else {
+            off_t offset = static_cast<off_t>(c.sent - inMemory);
+            n = sendfile(c.fd, responses_.documentFd(), &offset, total - c.sent);
+            if (n == 0) {
+                // The file was cut short after it was opened: the client sees a body shorter
+                // than its head said.
+                close(c);
+                return false;
+            }
+        }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             watch(c, true);
             return false;
@@ -284,7 +305,8 @@ int ConnectionLoop::nextTimeoutMs() const {
     for (Queue queue : {kIdle, kReading, kWriting})
         if (!queues_[queue].empty()) next = std::min(next, queues_[queue].front().deadline);
     if (!accepting_) next = std::min(next, resumeAt_);
-    if (evicted_ + headersLate_ + stalled_ + acceptFailures_ > 0) next = std::min(next, lastReport_ + kReportInterval);
+    if (evicted_ + headersLate_ + stalled_ + acceptFailures_ + documentChanged_ > 0)
+        next = std::min(next, lastReport_ + kReportInterval);
     if (next == Clock::time_point::max()) return -1;
     auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
     return static_cast<int>(std::clamp<decltype(wait)>(wait, 0, 60'000));
@@ -307,6 +329,7 @@ void ConnectionLoop::report() {
                           std::to_string(settings_.headerTimeout.count()) + " ms");
     say(stalled_, "connection(s) closed: the client read nothing of its response for " +
                       std::to_string(settings_.idleTimeout.count()) + " ms");
+    say(documentChanged_, "request(s) for the document refused: its file has changed since the server opened it");
     say(acceptFailures_, "time(s) no connection could be accepted: out of file descriptors");
     lastReport_ = now_;
 }

@@ -75,6 +75,7 @@ private:
     std::string scratch_;
     // Connections closed by a limit since the last report.
     std::size_t evicted_ = 0, headersLate_ = 0, stalled_ = 0, acceptFailures_ = 0;
+    std::size_t documentChanged_ = 0;  // requests for the document refused since the last report
 };
 
 }  // namespace server

@@ -5,8 +5,12 @@
 // fuzz target holds the two together.
 #include "server/document_count.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace server {
@@ -14,10 +18,15 @@ namespace {
 
 constexpr std::size_t kNestingLimit = 1000;  // the parser's own limit
 constexpr std::string_view kCountedMember = "questionidx";
+// A mapped file is let go behind the scan in steps of this many bytes.
+constexpr std::size_t kReleaseStep = std::size_t{4} << 20;
 
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : text_(text) {}
+    // `passed`, when given, is told now and then how many bytes the scan has left behind for
+    // good: it never looks at them again.
+    explicit Scanner(std::string_view text, std::function<void(std::size_t)> passed = {})
+        : text_(text), passed_(std::move(passed)) {}
 
     std::optional<std::size_t> count() {
         // A byte order mark is skipped only when more than four bytes follow its start.
@@ -36,6 +45,7 @@ private:
     }
 
     bool value(std::size_t* elements = nullptr) {
+        if (passed_ && pos_ - reported_ >= kReleaseStep) passed_(reported_ = pos_);
         if (pos_ >= text_.size()) return false;
         for (std::string_view literal : {"null", "false", "true"})
             if (text_.substr(pos_, literal.size()) == literal) {
@@ -201,6 +211,8 @@ private:
     }
 
     std::string_view text_;
+    std::function<void(std::size_t)> passed_;
+    std::size_t reported_ = 0;
     std::size_t pos_ = 0;
     std::size_t depth_ = 0;
     bool found_ = false;
@@ -210,5 +222,20 @@ private:
 }  // namespace
 
 std::optional<std::size_t> documentProblemCount(std::string_view document) { return Scanner(document).count(); }
+
+std::optional<std::size_t> documentFileProblemCount(int fd, std::size_t size) {
+    if (size == 0) return documentProblemCount({});
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (mapped == MAP_FAILED) return std::nullopt;
+    char* base = static_cast<char*>(mapped);
+    madvise(base, size, MADV_SEQUENTIAL);
+    // The pages the scan has passed are dropped from this process (the page cache keeps them),
+    // so it holds a few megabytes of the file at a time however large the file is.
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::optional<std::size_t> count =
+        Scanner({base, size}, [&](std::size_t passed) { madvise(base, passed / page * page, MADV_DONTNEED); }).count();
+    munmap(mapped, size);
+    return count;
+}
 
 }  // namespace server

@@ -13,4 +13,8 @@ namespace server {
 // game's JSON parser does, so the server never counts a document the game cannot read.
 std::optional<std::size_t> documentProblemCount(std::string_view document);
 
+// The same count of the first `size` bytes of the open file `fd`, read through a mapping of
+// which only a few megabytes are resident at a time; nothing also when it cannot be mapped.
+std::optional<std::size_t> documentFileProblemCount(int fd, std::size_t size);
+
 }  // namespace server

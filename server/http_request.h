@@ -15,6 +15,7 @@ enum class Answer {
     NotFound,  // any other path
     MethodNotAllowed,  // the document's path with a method other than GET or HEAD
     BadRequest,  // a head that is not HTTP/1.x, or too long
+    DocumentChanged,  // the document, when its file has been changed in place since it was opened
 };
 
 struct RequestHead {

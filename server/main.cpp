@@ -72,10 +72,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     std::string error;
-    std::optional<std::string> document = server::loadDocumentFile(file, &error);
     std::unique_ptr<server::ProblemServer> problemServer =
-        document ? server::ProblemServer::start(std::move(*document), host, static_cast<int>(port), &error, settings)
-                 : nullptr;
+        server::ProblemServer::startFromFile(file, host, static_cast<int>(port), &error, settings);
     if (!problemServer) {
         std::cerr << "pellando-server: " << error << "\n";
         return 1;

@@ -1,15 +1,19 @@
-// The problem server on its own event loops. Everything it sends is held in memory: it never
-// maps a request to a file, so no request can reach anything but the configured document.
+// The problem server on its own event loops. It sends its small answers from memory and the
+// document from the one file opened at start-up: it never maps a request to a file, so no
+// request can reach anything but the configured document.
 #include "server/problem_server.h"
 
 #include <fcntl.h>
 #include <netdb.h>
 #include <sys/eventfd.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <iostream>
 #include <thread>
 #include <vector>
 
@@ -52,15 +56,61 @@ int boundPort(int fd) {
     return ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
 }
 
+constexpr std::string_view kNotADocument = "the problem document is not a JSON object with a \"QuestionIdx\" array";
+// Digits of the largest count a count file may hold.
+constexpr std::size_t kCountDigits = 18;
+
+void say(const ServerSettings& settings, const std::string& line) {
+    if (settings.log)
+        settings.log(line);
+    else
+        std::cerr << line << std::endl;
+}
+
+bool notOlder(const struct stat& a, const struct stat& b) {
+    return a.st_mtim.tv_sec != b.st_mtim.tv_sec ? a.st_mtim.tv_sec > b.st_mtim.tv_sec
+                                                : a.st_mtim.tv_nsec >= b.st_mtim.tv_nsec;
+}
+
+// The number in the builder's count file beside `documentPath`, when there is one that is
+// well formed (digits and an optional line end) and not older than the document.
+std::optional<std::size_t> countFromFile(const std::string& documentPath, const struct stat& document,
+                                         const ServerSettings& settings) {
+    std::string path = std::filesystem::path(documentPath).replace_extension(".count").string();
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    char text[kCountDigits + 3];  // one byte more than a well-formed file holds
+    ssize_t n = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? read(fd, text, sizeof text) : -1;
+    close(fd);
+    if (n < 0) return std::nullopt;
+    if (!notOlder(info, document)) {
+        say(settings, "problem server: " + path + " is older than the document; counting the document");
+        return std::nullopt;
+    }
+    std::string_view digits(text, static_cast<std::size_t>(n));
+    if (!digits.empty() && digits.back() == '\n') digits.remove_suffix(1);
+    if (!digits.empty() && digits.back() == '\r') digits.remove_suffix(1);
+    bool good = !digits.empty() && digits.size() <= kCountDigits &&
+                digits.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!good) {
+        say(settings, "problem server: " + path + " does not hold a number of problems; counting the document");
+        return std::nullopt;
+    }
+    return std::stoull(std::string(digits));
+}
+
 }  // namespace
 
 struct ProblemServer::Impl {
-    Impl(std::string document, std::string count, ServerSettings s)
-        : responses(std::move(document), std::move(count)), settings(std::move(s)) {}
+    Impl(int document, std::string count, ServerSettings s)
+        : documentFd(document), responses(document, std::move(count)), settings(std::move(s)) {}
     ~Impl() {
         if (listenFd >= 0) close(listenFd);
         if (stopFd >= 0) close(stopFd);
+        close(documentFd);
     }
+    int documentFd;
     Responses responses;
     ServerSettings settings;
     std::string host;
@@ -79,18 +129,63 @@ ProblemServer::~ProblemServer() { stop(); }
 
 std::unique_ptr<ProblemServer> ProblemServer::start(std::string documentBytes, std::string host, int port,
                                                     std::string* error, ServerSettings settings) {
+    std::optional<std::size_t> problems = documentProblemCount(documentBytes);
+    if (!problems) {
+        if (error) *error = kNotADocument;
+        return nullptr;
+    }
+    // The bytes move into a sealed memory file, so they are sent the way a document file is.
+    int fd = memfd_create("problem document", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    bool written = fd >= 0;
+    for (std::size_t done = 0; written && done < documentBytes.size();) {
+        ssize_t n = ::write(fd, documentBytes.data() + done, documentBytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        done += written ? static_cast<std::size_t>(n) : 0;
+    }
+    if (!written || fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+        if (fd >= 0) close(fd);
+        if (error) *error = "cannot hold the problem document";
+        return nullptr;
+    }
+    documentBytes = {};
+    return launch(fd, *problems, host, port, error, std::move(settings));
+}
+
+std::unique_ptr<ProblemServer> ProblemServer::startFromFile(const std::string& path, std::string host, int port,
+                                                            std::string* error, ServerSettings settings) {
+    auto fail = [&](std::string_view why) {
+        if (error) *error = why;
+        return nullptr;
+    };
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        close(fd);
+        fd = -1;
+    }
+    if (fd < 0) return fail("cannot read the problem document " + path);
+    std::optional<std::size_t> problems = countFromFile(path, info, settings);
+    if (!problems) problems = documentFileProblemCount(fd, static_cast<std::size_t>(info.st_size));
+    if (!problems) {
+        close(fd);
+        return fail(kNotADocument);
+    }
+    return launch(fd, *problems, host, port, error, std::move(settings));
+}
+
+// Takes `documentFd` whether it starts or not.
+std::unique_ptr<ProblemServer> ProblemServer::launch(int documentFd, std::size_t problems, const std::string& host,
+                                                     int port, std::string* error, ServerSettings settings) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return nullptr;
     };
-    std::optional<std::size_t> problems = documentProblemCount(documentBytes);
-    if (!problems) return fail("the problem document is not a JSON object with a \"QuestionIdx\" array");
-
     unsigned threads = std::max(settings.threads, 1u);
     settings.maxConnections = std::max<std::size_t>(settings.maxConnections, 1);
-    auto impl = std::make_unique<Impl>(std::move(documentBytes), std::to_string(*problems), std::move(settings));
+    auto impl = std::make_unique<Impl>(documentFd, std::to_string(problems), std::move(settings));
     impl->host = host;
-    impl->problems = *problems;
+    impl->problems = problems;
     impl->listenFd = listenOn(host, port);
     if (impl->listenFd < 0)
         return fail(port == 0 ? "cannot listen on " + host : "cannot listen on " + host + ":" + std::to_string(port));

@@ -20,6 +20,13 @@ public:
     // `error`, when given, says why.
     static std::unique_ptr<ProblemServer> start(std::string documentBytes, std::string host = "127.0.0.1", int port = 0,
                                                 std::string* error = nullptr, ServerSettings settings = {});
+    // Serves the document file at `path` from the file itself, none of it held in memory. The
+    // number of problems comes from the builder's count file beside it (PATH with the extension
+    // ".count") when that is well formed and not older than the document; else from a pass over
+    // the document, which must then be a JSON object with a "QuestionIdx" array.
+    static std::unique_ptr<ProblemServer> startFromFile(const std::string& path, std::string host = "127.0.0.1",
+                                                        int port = 0, std::string* error = nullptr,
+                                                        ServerSettings settings = {});
     ~ProblemServer();
     ProblemServer(const ProblemServer&) = delete;
     ProblemServer& operator=(const ProblemServer&) = delete;
@@ -35,6 +42,8 @@ public:
 private:
     struct Impl;
     explicit ProblemServer(std::unique_ptr<Impl> impl);
+    static std::unique_ptr<ProblemServer> launch(int documentFd, std::size_t problems, const std::string& host,
+                                                 int port, std::string* error, ServerSettings settings);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -1,7 +1,9 @@
 // The bytes the server answers with, built once at start-up: a head for each kind of answer and
 // each fate of the connection, and the bodies the heads describe. Sending a response is writing
-// two views of these; nothing is copied or formatted per request.
+// two views of these and, for the document, its file; nothing is copied or formatted per request.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <string>
 #include <string_view>
@@ -12,19 +14,28 @@ namespace server {
 
 class Responses {
 public:
-    Responses(std::string document, std::string count);
+    // Serves the open file `documentFd` as it is now (its size and modification time are taken
+    // here) and `count` as the number of problems. The file stays owned by the caller.
+    Responses(int documentFd, std::string count);
 
     struct Response {
+        Answer answer = Answer::BadRequest;
         std::string_view head;
         std::string_view body;
+        // Bytes of the document file that follow `body`.
+        std::size_t documentBytes = 0;
         bool keepAlive = false;
     };
     // The response to a request head; a bad request always closes its connection.
     Response to(const RequestHead& request) const;
+    int documentFd() const { return documentFd_; }
 
 private:
-    static constexpr int kAnswers = 5;
-    std::string document_;
+    bool documentChanged() const;
+
+    static constexpr int kAnswers = 6;
+    int documentFd_;
+    struct stat opened_ {};
     std::string count_;
     std::string heads_[kAnswers][2];  // [answer][keep alive]
 };

@@ -13,7 +13,8 @@ picker   the page picker's frame at 2,000 and 6,464 pages beside a frame of the 
          (browser_bench).
 
 The documents are the bundled set replicated to the size asked for, each copy with its own
-QuestionIdx. Figures are medians over the runs; ratios are taken run by run, then the median.
+QuestionIdx, with the count file the builder writes beside them. Figures are medians over the
+runs; ratios are taken run by run, then the median.
 """
 import argparse
 import json
@@ -73,6 +74,9 @@ def make_document(bundled, count, path):
             document[key] = [values[i % n] for i in range(count)]
     with open(path, "w", encoding="utf-8") as f:
         json.dump(document, f, ensure_ascii=False, separators=(",", ":"))
+    # The count file the problem builder writes beside its document.
+    with open(os.path.splitext(path)[0] + ".count", "w") as f:
+        f.write(str(count))
     return path
 
 
