@@ -26,6 +26,14 @@ mkdir -p "$root/dev/shm"
 mount -t tmpfs tmpfs "$root/dev/shm"
 mounted+=("$root/dev/shm")
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Certificate authorities the host added itself (a proxy that inspects TLS, say) go along, so that
+# npm reaches its registry from the chroot as it does from the host; ca-certificates takes them in
+# when the setup installs it, or here when it is already there.
+if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+  [ -x "$root/usr/sbin/update-ca-certificates" ] && chroot "$root" /usr/sbin/update-ca-certificates >/dev/null
+fi
 
 rm -rf "$root/root/pellando"
 git clone -q "$repo" "$root/root/pellando"
