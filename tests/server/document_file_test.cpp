@@ -91,7 +91,9 @@ TEST_F(DocumentFile, TakesTheCountFileOnlyWhenItIsWellFormedAndCurrent) {
         EXPECT_EQ(count->body, c.served);
         EXPECT_EQ(std::to_string(s->problemCount()), c.served);
         ASSERT_EQ(log.size(), c.logged ? 1u : 0u);
-        if (c.logged) EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
+        if (c.logged) {
+            EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
+        }
     }
 }
 
