@@ -30,7 +30,6 @@ bool AppMain::applicationDidFinishLaunching() {
     for (const char* music : kMusicFiles) audio.preloadMusic(music);
 
     installSceneFlow();
-    installSceneFlow();
     auto intro = Intro::createScene();
     if (!intro) {
         engine::log("main", "the loading scene could not be created", engine::LogLevel::Error);

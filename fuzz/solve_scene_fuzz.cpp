@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/data_singleton.h"
+#include "app/scene_flow.h"
 #include "catalogue/handover.h"
 #include "catalogue/selection.h"
 #include "driver/scene_queries.h"
@@ -88,6 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool once = [] {
         engine::setTimeSource([] { return std::int64_t{1000}; });
         engine::setUrlOpenerHeadless(true);
+        // The next-problem button empties its scene and asks the flow for the next one, as in
+        // the game; without the flow the emptied scene would stay on with its grids gone.
+        installSceneFlow();
         return true;
     }();
     (void)once;
