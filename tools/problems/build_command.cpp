@@ -2,25 +2,17 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "tools/problems/checker.h"
 #include "tools/problems/commands.h"
 #include "tools/problems/document.h"
+#include "tools/problems/file_text.h"
 #include "tools/problems/sgf_problem.h"
 
 namespace problems {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Written under a temporary name and renamed, so a reader never sees half a document.
 bool writeFile(const fs::path& path, const std::string& bytes) {

@@ -1,26 +1,15 @@
 // `check DOC.json [--oracle gnugo]`: every fault of the document, one line each.
-#include <fstream>
-#include <sstream>
 
 #include "tools/problems/checker.h"
 #include "tools/problems/commands.h"
 #include "tools/problems/document.h"
+#include "tools/problems/file_text.h"
 #include "tools/problems/oracle.h"
 #include "tools/problems/proof.h"
 #include "tools/problems/variety.h"
 
 namespace problems {
-namespace {
-
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int checkCommand(const CheckOptions& options, std::ostream& out) {
     std::optional<std::string> bytes = readFile(options.document);

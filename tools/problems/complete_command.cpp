@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "tools/problems/commands.h"
 #include "tools/problems/completion.h"
+#include "tools/problems/file_text.h"
 #include "tools/problems/sgf.h"
 #include "tools/problems/solve_task.h"
 
@@ -17,14 +17,6 @@ namespace problems {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Right and half-right lines get no answer button; wrong lines have none anyway.
 std::string sgfLine(const TreeLine& line) {

@@ -11,6 +11,7 @@
 
 #include "tools/problems/commands.h"
 #include "tools/problems/completion.h"
+#include "tools/problems/file_text.h"
 #include "tools/problems/generator.h"
 #include "tools/problems/problem_texts.h"
 #include "tools/problems/proof.h"
@@ -60,12 +61,10 @@ SetState readSet(const fs::path& root, std::ostream& out) {
     SetState state;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
         if (!e.is_regular_file() || e.path().extension() != ".sgf") continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
+        const std::string text = readFile(e.path()).value_or("");
         std::string error;
-        std::optional<sgf::Node> node = sgf::parse(text.str(), error);
-        std::optional<solver::Task> task = node ? taskFromSgf(text.str(), error) : std::nullopt;
+        std::optional<sgf::Node> node = sgf::parse(text, error);
+        std::optional<solver::Task> task = node ? taskFromSgf(text, error) : std::nullopt;
         if (!task) {
             out << e.path().filename().string() << ": skipped: " << error << "\n";
             continue;

@@ -1,10 +1,9 @@
 // `solve FILE.sgf [--json] [--max-seconds S]`: the outcome of every legal first move of a problem.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "tools/problems/commands.h"
 #include "tools/problems/document.h"
+#include "tools/problems/file_text.h"
 #include "tools/problems/solve_task.h"
 
 namespace problems {
@@ -40,14 +39,13 @@ void printText(const solver::Task& task, const solver::Analysis& a, std::ostream
 }  // namespace
 
 int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& err) {
-    std::ifstream in(options.file, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
+    const std::optional<std::string> text = readFile(options.file);
+    if (!text) {
         err << options.file.string() << ": cannot be read\n";
         return 2;
     }
     std::string error;
-    std::optional<solver::Task> task = taskFromSgf(text.str(), error);
+    std::optional<solver::Task> task = taskFromSgf(*text, error);
     if (!task) {
         err << options.file.string() << ": not a problem: " << error << "\n";
         return 2;
