@@ -1,10 +1,13 @@
 // Reading the problem set once. The arrays are linked lists, so each is walked with its
-// child/next pointers (indexing them would be quadratic), one member after another: each array
-// is freed as soon as its texts are taken, and each member's texts get a block of their own, so
-// the tree shrinks while the texts grow and the two are never both whole.
+// child/next pointers (indexing them would be quadratic). The tree lives in an arena that the
+// parser fills in the order of the text; the members are taken in that order too, each member's
+// texts in one block of their own, and the arena gives back what lies behind each member as soon
+// as its texts are taken, so the tree shrinks while the texts grow and the two are never both
+// whole.
 #include "catalogue/problem_table.h"
 
 #include "catalogue/field_text.h"
+#include "catalogue/json_arena.h"
 
 #include <cjson/cJSON.h>
 
@@ -13,13 +16,7 @@
 #include <cstring>
 #include <memory>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
-
-using Document = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
 // About what the field texts of the first n elements take: exact for strings without escapes,
 // which nearly all are.
@@ -29,15 +26,6 @@ std::size_t textBytes(const cJSON* array, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i, item = item->next)
         bytes += cJSON_IsString(item) && item->valuestring ? std::strlen(item->valuestring) : 24;
     return bytes;
-}
-
-// The tree's nodes are small blocks of the heap, the texts large blocks of their own: without
-// this the pages of a freed array stay with the process while the next block of texts takes new
-// ones, and the tree and the texts are held whole together after all.
-void releaseFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 std::size_t arrayLength(const cJSON* array) {
@@ -83,21 +71,23 @@ DocumentKey keyOf(std::string_view document) {
 }  // namespace
 
 ProblemTable::ProblemTable(std::string_view document) {
+    JsonArena arena;
     // The parse stops at the end of the view as the C parser stops at a zero byte: the byte
     // after the view is the string's terminator or the first zero byte of the text.
-    Document root(cJSON_ParseWithLength(document.data(), document.size() + 1), cJSON_Delete);
+    const cJSON* root = arena.parse(document.data(), document.size() + 1);
     if (!root) {
-        warnings_.push_back("problem set is not valid JSON: no problems are listed");
+        warnings_.push_back(arena.exhausted() ? "problem set does not fit in memory: no problems are listed"
+                                              : "problem set is not valid JSON: no problems are listed");
         return;
     }
-    if (!cJSON_IsObject(root.get())) {
+    if (!cJSON_IsObject(root)) {
         warnings_.push_back("problem set is not a JSON object: no problems are listed");
         return;
     }
-    std::array<cJSON*, kProblemMembers.size()> arrays{};
+    std::array<const cJSON*, kProblemMembers.size()> arrays{};
     std::array<std::size_t, kProblemMembers.size()> lengths{};
     for (std::size_t k = 0; k < kProblemMembers.size(); ++k) {
-        arrays[k] = cJSON_GetObjectItem(root.get(), kProblemMembers[k]);
+        arrays[k] = cJSON_GetObjectItem(root, kProblemMembers[k]);
         if (!cJSON_IsArray(arrays[k])) {
             warnings_.push_back(std::string("problem set has no array \"") + kProblemMembers[k] +
                                 "\": no problems are listed");
@@ -113,7 +103,13 @@ ProblemTable::ProblemTable(std::string_view document) {
                             std::to_string(problems_) + " problems: the rest are left out");
     }
 
-    for (std::size_t k = 0; k < kProblemMembers.size(); ++k) {
+    // The members in the order of the text, which is the order of their blocks in the arena.
+    std::vector<std::size_t> order;
+    for (const cJSON* member = root->child; member; member = member->next)
+        for (std::size_t k = 0; k < kProblemMembers.size(); ++k)
+            if (arrays[k] == member) order.push_back(k);
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const std::size_t k = order[n];
         std::string& texts = texts_[k];
         texts.reserve(textBytes(arrays[k], problems_));
         ends_[k].reserve(problems_);
@@ -122,8 +118,7 @@ ProblemTable::ProblemTable(std::string_view document) {
             appendFieldText(texts, item);
             ends_[k].push_back(texts.size());
         }
-        cJSON_Delete(cJSON_DetachItemViaPointer(root.get(), arrays[k]));
-        releaseFreedMemory();
+        if (n + 1 < order.size()) arena.releaseBefore(arrays[order[n + 1]]);
     }
 }
 
