@@ -29,7 +29,7 @@ bool touches(const SDL_FRect& dst, const SDL_Rect& clip) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), backdrop_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // Drawing before the first frame starts still has a clip to consult.
@@ -47,6 +47,7 @@ SdlPainter::~SdlPainter() {
         if (scaled.texture) SDL_DestroyTexture(scaled.texture);
     for (auto& [key, fill] : fills_)
         if (fill.texture) SDL_DestroyTexture(fill.texture);
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
 }
 
 void SdlPainter::beginFrame(Size design) {
@@ -59,14 +60,38 @@ void SdlPainter::beginFrame(Size design) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     letterbox_ = Letterbox::fit(design, width, height);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    ops_.clear();
+    frameOpen_ = true;
     clips_.clear();
     pushClip({Rect{0, 0, design.width, design.height}});
 }
 
-void SdlPainter::endFrame() { SDL_RenderFlush(renderer_); }
+void SdlPainter::endFrame() {
+    if (!frameOpen_) {
+        // Drawn outside a frame: straight onto what is there.
+        runDrawOps(renderer_, ops_, 0, ops_.size());
+    } else if (const std::optional<Cover> cover = lastCover(ops_, designPixels());
+               software_ && cover && !cover->opaque) {
+        backdrop_.draw(ops_, cover->index + 1, texturesLetGo_);
+        runDrawOps(renderer_, ops_, cover->index + 1, ops_.size());
+    } else {
+        backdrop_.release();
+        clearOutput(renderer_);
+        // Nothing drawn before an opaque cover shows.
+        runDrawOps(renderer_, ops_, cover && cover->opaque ? cover->index : 0, ops_.size());
+    }
+    ops_.clear();
+    frameOpen_ = false;
+    SDL_RenderFlush(renderer_);
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
+    texturesLetGo_ += retired_.size();
+    retired_.clear();
+}
+
+SDL_Rect SdlPainter::designPixels() const {
+    const auto& base = clips_.front().output;
+    return base.empty() ? SDL_Rect{} : base.front();
+}
 
 SDL_FRect SdlPainter::outputRect(const Affine& world, Size size, SDL_RendererFlip* flip) const {
     Vec2 p = letterbox_.toOutput(world.apply({0, 0}));
@@ -85,32 +110,21 @@ SDL_FRect SdlPainter::outputRect(const Affine& world, Size size, SDL_RendererFli
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-template <typename Draw>
-void SdlPainter::clipped(const SDL_FRect& dst, Draw draw) {
-    const auto& rects = clips_.back().output;
-    if (rects.size() == 1) {
-        if (touches(dst, rects.front())) draw();
-        return;
+void SdlPainter::queue(DrawOp op) {
+    for (const SDL_Rect& r : clips_.back().output) {
+        if (!touches(op.dst, r)) continue;
+        op.clip = r;
+        ops_.push_back(op);
     }
-    for (const SDL_Rect& r : rects) {
-        if (!touches(dst, r)) continue;
-        SDL_RenderSetClipRect(renderer_, &r);
-        draw();
-    }
-    applyClip();
 }
 
 void SdlPainter::copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererFlip flip, Color4 tint, bool opaque) {
     if (!texture || tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
-    clipped(dst, [&] {
-        SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-        else
-            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, flip);
-    });
+    queue({.texture = texture,
+           .dst = dst,
+           .flip = flip,
+           .blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+           .color = tint});
 }
 
 void SdlPainter::image(const Image& image, const Affine& world, Size size, Color4 tint) {
@@ -173,19 +187,15 @@ void SdlPainter::rect(const Affine& world, Size size, Color4 color) {
         dst.h <= kLargestScaled) {
         const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
         if (SDL_Texture* fill = fillTextureOf(color, width, height)) {
-            const SDL_Rect part{0, 0, width, height};
-            clipped(dst, [&] {
-                SDL_SetTextureAlphaMod(fill, color.a);
-                SDL_RenderCopyF(renderer_, fill, &part, &dst);
-            });
+            queue({.texture = fill,
+                   .part = {0, 0, width, height},
+                   .dst = dst,
+                   .blend = SDL_BLENDMODE_BLEND,
+                   .color = {255, 255, 255, color.a}});
             return;
         }
     }
-    clipped(dst, [&] {
-        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &dst);
-    });
+    queue({.dst = dst, .blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, .color = color});
 }
 
 void SdlPainter::beginClip(const Node& clipper, const Affine& world) {
@@ -196,7 +206,6 @@ void SdlPainter::beginClip(const Node& clipper, const Affine& world) {
 void SdlPainter::endClip() {
     // The design area at the bottom is never popped, so an unmatched end does no harm.
     if (clips_.size() > 1) clips_.pop_back();
-    applyClip();
 }
 
 void SdlPainter::pushClip(Region design) {
@@ -210,14 +219,6 @@ void SdlPainter::pushClip(Region design) {
     }
     clip.design = std::move(design);
     clips_.push_back(std::move(clip));
-    applyClip();
-}
-
-void SdlPainter::applyClip() {
-    // SDL takes an empty clip rectangle as no clipping at all; an empty region draws nothing
-    // instead (clipped() skips every call), so the renderer's clip is left alone then.
-    const auto& rects = clips_.back().output;
-    if (!rects.empty()) SDL_RenderSetClipRect(renderer_, &rects.front());
 }
 
 SDL_Texture* SdlPainter::textureOf(const SdlImage& image) {
@@ -283,7 +284,7 @@ SDL_Texture* SdlPainter::fillTextureOf(Color4 color, int width, int height) {
     fill.lastUsed = frame_;
     // Null here when it could not be made: the rectangle is then filled as SDL fills it.
     if (fill.width >= width && fill.height >= height) return fill.texture;
-    if (fill.texture) SDL_DestroyTexture(fill.texture);
+    if (fill.texture) letGo(fill.texture);
     fill.width = std::max(fill.width, width);
     fill.height = std::max(fill.height, height);
     // No alpha channel: SDL then blends the whole texture with one alpha, its fastest blend.
@@ -294,9 +295,14 @@ SDL_Texture* SdlPainter::fillTextureOf(Color4 color, int width, int height) {
         SDL_SetTextureBlendMode(fill.texture, SDL_BLENDMODE_BLEND) == 0)
         return fill.texture;
     log("engine", std::string("cannot make a fill texture: ") + SDL_GetError(), LogLevel::Warning);
-    if (fill.texture) SDL_DestroyTexture(fill.texture);
+    if (fill.texture) letGo(fill.texture);
     fill.texture = nullptr;
     return nullptr;
+}
+
+void SdlPainter::letGo(SDL_Texture* texture) {
+    // The frame's queue may still name it.
+    retired_.push_back(texture);
 }
 
 template <typename Map>
@@ -304,7 +310,7 @@ void SdlPainter::dropStale(Map& kept, std::size_t floor) {
     if (kept.size() <= floor) return;
     for (auto it = kept.begin(); it != kept.end();) {
         if (it->second.lastUsed + kFramesKept < frame_) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) letGo(it->second.texture);
             it = kept.erase(it);
         } else {
             ++it;

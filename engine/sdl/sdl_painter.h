@@ -3,11 +3,14 @@
 // renderer scaled pictures are scaled once and kept, because SDL scales them again on every
 // draw there, and in full even when only a corner shows; and a large see-through rectangle is
 // drawn as a copy of an opaque texture of its colour, which SDL blends several times faster than
-// it blends a filled rectangle (a dialog's full-screen shade was half its frame).
+// it blends a filled rectangle (a dialog's full-screen shade was half its frame); and what lies
+// under a full-screen see-through layer is kept as one picture while it stands still.
 #pragma once
 
 #include "engine/painter.h"
+#include "engine/sdl/backdrop.h"
 #include "engine/sdl/clip_region.h"
+#include "engine/sdl/draw_ops.h"
 #include "engine/sdl/letterbox.h"
 
 #include <SDL.h>
@@ -29,9 +32,10 @@ public:
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
-    // Clears the output and places `design` on it show-all; drawing is clipped to the design area.
+    // Starts a frame with `design` placed show-all on the output; drawing is clipped to the
+    // design area and queued.
     void beginFrame(Size design);
-    // Hands every queued drawing command to the renderer.
+    // Clears the output and hands the frame's queued drawing to the renderer.
     void endFrame();
     const Letterbox& letterbox() const { return letterbox_; }
 
@@ -97,14 +101,16 @@ private:
     // The output rectangle of the node rectangle (0, 0, size) under `world`; flips tell mirrored axes.
     SDL_FRect outputRect(const Affine& world, Size size, SDL_RendererFlip* flip) const;
     void pushClip(Region design);
-    void applyClip();
-    // Runs `draw` once per clip rectangle that `dst` touches.
-    template <typename Draw>
-    void clipped(const SDL_FRect& dst, Draw draw);
+    // Queues `op` once for each clip rectangle its destination touches.
+    void queue(DrawOp op);
+    // The design area in output pixels.
+    SDL_Rect designPixels() const;
     // `opaque`: the texture has no see-through pixel, so an untinted-alpha draw can skip blending.
     void copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererFlip flip, Color4 tint, bool opaque);
     template <typename Map>
     void dropStale(Map& kept, std::size_t floor);
+    // Destroys the texture once the frame's queue has run.
+    void letGo(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     Letterbox letterbox_;
@@ -116,6 +122,11 @@ private:
     bool software_ = false;
     std::vector<Clip> clips_;
     std::uint64_t frame_ = 0;
+    std::vector<DrawOp> ops_;  // this frame's, in order
+    bool frameOpen_ = false;
+    std::vector<SDL_Texture*> retired_;  // let go during this frame
+    std::uint64_t texturesLetGo_ = 0;  // destroyed so far, which the backdrop's check needs
+    Backdrop backdrop_;
 };
 
 }  // namespace engine::sdl
