@@ -1,14 +1,17 @@
 // A list scene built from a 10,000-problem set of one level (selection, the first page of
 // thumbnails and the four dialogs, the page picker closed: its 2,000 pages are made when it
-// opens) next to cJSON_Parse alone of the same bytes; reopening the page picker on that selection, with the solve counts
-// in a memory store and in the SQLite store the game uses; and one frame of the open page picker
-// at 2,000 and 6,464 pages, drawn by the software renderer.
+// opens) next to cJSON_Parse alone of the same bytes; reopening the page picker on that
+// selection, with the solve counts in a memory store and in the SQLite store the game uses; and
+// one frame of the open page picker at 2,000 and 6,464 pages, standing still and with its grid
+// moving, drawn by the software renderer.
 #include "app/data_singleton.h"
 #include "browser/list.h"
 #include "browser/menu_dialog.h"
 #include "engine/audio.h"
+#include "engine/node.h"
 #include "engine/resources.h"
 #include "engine/scene_runner.h"
+#include "engine/scroll_view.h"
 #include "engine/sdl/canvas.h"
 #include "engine/store.h"
 #include "tests/browser/documents.h"
@@ -112,8 +115,9 @@ BENCHMARK(BM_OpenPagePicker)->Arg(0)->Arg(1)->ArgName("sqlite")->Unit(benchmark:
 namespace {
 
 // Five problems a page, so the argument is the number of pages; the picker shows the stored
-// current page, the first. Its yardstick: a frame of the same list with the picker closed.
-void drawFrames(benchmark::State& state, int pages, bool picker) {
+// current page, the first. Its yardstick: a frame of the same list with the picker closed. With
+// `scrolling`, the page grid moves between frames, as while a finger drags it.
+void drawFrames(benchmark::State& state, int pages, bool picker, bool scrolling = false) {
     setUp(engine::makeMemoryStore(), pages * 5);
     std::shared_ptr<List> list = List::createScene();
     auto& runner = engine::SceneRunner::instance();
@@ -122,7 +126,13 @@ void drawFrames(benchmark::State& state, int pages, bool picker) {
     runner.frame(1.0f / 60);
     auto canvas = engine::sdl::Canvas::create({480, 950});
     canvas->drawFrame();  // textures are made once, as in a running game
+    engine::Node* grid = scrolling ? list->menu_dialog->page_view->getInnerContainer() : nullptr;
+    float step = 1;
     for (auto _ : state) {
+        if (grid) {
+            grid->setPosition(grid->getPosition().x, grid->getPosition().y + step);
+            step = -step;
+        }
         canvas->drawFrame();
         benchmark::DoNotOptimize(canvas->surface()->pixels);
     }
@@ -136,5 +146,8 @@ BENCHMARK(BM_ListFrame)->Unit(benchmark::kMillisecond);
 
 void BM_PagePickerFrame(benchmark::State& state) { drawFrames(state, static_cast<int>(state.range(0)), true); }
 BENCHMARK(BM_PagePickerFrame)->Arg(2000)->Arg(6464)->ArgName("pages")->Unit(benchmark::kMillisecond);
+
+void BM_PagePickerFrameScrolling(benchmark::State& state) { drawFrames(state, 6464, true, true); }
+BENCHMARK(BM_PagePickerFrameScrolling)->Unit(benchmark::kMillisecond);
 
 }  // namespace
