@@ -79,7 +79,7 @@ std::shared_ptr<List> List::createScene() {
 
 List::List() : win_size(engine::SceneRunner::instance().visibleSize()) {}
 
-List::~List() = default;
+List::~List() { giveBackSelection(*this); }
 
 bool List::init() {
     if (!engine::Scene::init()) return false;
@@ -93,7 +93,7 @@ bool List::init() {
     }
 
     repairLevel();
-    buildSelection(*this);
+    borrowSelection(*this);
     create_top_menu();
 
     list_view = engine::ScrollView::create();

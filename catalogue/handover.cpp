@@ -2,6 +2,7 @@
 #include "catalogue/handover.h"
 
 #include "app/data_singleton.h"
+#include "catalogue/kept_selection.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 
@@ -59,8 +60,11 @@ bool setCurrentProblem(const CatalogueColumns& c, std::size_t i) {
 HandoverArrays prepareHandover(const CatalogueColumns& c) {
     param_QuestionOrdResult_arr = c.sel_QuestionOrdResult;
     HandoverArrays arrays;
-    const Columns13 columns = handedOverColumns(c);
-    for (std::size_t k = 0; k < arrays.size(); ++k) arrays[k] = *columns[k];
+    if (!kept::lendHandover(c, arrays)) {
+        const Columns13 columns = handedOverColumns(c);
+        for (std::size_t k = 0; k < arrays.size(); ++k) arrays[k] = *columns[k];
+    }
+    kept::offerHandover(c, arrays);
     return arrays;
 }
 

@@ -61,6 +61,18 @@ bool setCurrentProblem(const CatalogueColumns& columns, std::size_t i);
 // columns for Solve::createScene.
 HandoverArrays prepareHandover(const CatalogueColumns& columns);
 
+// The solve scene's side of the hand-over: its thirteen arrays, in hand-over order.
+using HandoverTexts = std::array<std::vector<std::string>*, kHandoverColumnCount>;
+// A solve scene that has taken the hand-over arrays over names itself and them: when they are
+// the copy prepareHandover made of a list's selection in the scene change under way, the scene
+// holds that copy until it goes, and gives it back then (the next list of the same selection
+// hands it over again). Arrays the scene was given any other way are left alone.
+void adoptHandover(const void* scene, const HandoverTexts& arrays);
+void giveBackHandover(const void* scene, const HandoverTexts& arrays);
+// A hand-over copy that no scene has adopted by the end of the scene change that carried it is
+// forgotten, so that no later scene is taken for its owner.
+void closeHandover();
+
 // A problem chosen at random among n: the time-seeded draw modulo n; none when n is 0.
 std::optional<std::size_t> randomPick(std::size_t n);
 

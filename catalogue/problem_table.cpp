@@ -34,8 +34,8 @@ std::size_t arrayLength(const cJSON* array) {
     return n;
 }
 
-// A document is told apart from the one kept by its length and a hash of all its bytes: a pass
-// over them costs a small part of a parse.
+// A text is told apart from the one kept by its length and a hash of all its bytes: a pass over
+// them costs a small part of a parse.
 struct DocumentKey {
     std::size_t length = 0;
     std::uint64_t hash = 0;
@@ -122,14 +122,20 @@ ProblemTable::ProblemTable(std::string_view document) {
     }
 }
 
-const ProblemTable& problemTableOf(std::string_view document) {
+KeptProblemTable problemTableOf(const std::string& text) {
     static std::unique_ptr<ProblemTable> kept;
     static DocumentKey keptKey;
-    const DocumentKey key = keyOf(document);
+    static std::size_t keptLength = 0;
+    static std::uint64_t generation = 0;
+    // The key covers the whole text, also what follows a zero byte: a change there alone reads
+    // the same document again, which costs a parse but no second pass over every build's text.
+    const DocumentKey key = keyOf(text);
     if (!kept || !(key == keptKey)) {
         kept.reset();  // the old set goes before the new one is parsed
-        kept = std::make_unique<ProblemTable>(document);
+        keptLength = std::min(text.find('\0'), text.size());
+        kept = std::make_unique<ProblemTable>(std::string_view(text.data(), keptLength));
         keptKey = key;
+        ++generation;
     }
-    return *kept;
+    return {*kept, std::string_view(text.data(), keptLength), generation};
 }

@@ -42,6 +42,15 @@ private:
     std::vector<std::string> warnings_;
 };
 
-// The table of `document`, made on the first call for it and kept until a call with another
-// document replaces it.
-const ProblemTable& problemTableOf(std::string_view document);
+// The kept table of a text, with the document it was read from: the text up to its first zero
+// byte, where the parser stops.
+struct KeptProblemTable {
+    const ProblemTable& table;
+    std::string_view document;
+    // Numbers the tables made: what is built from a table holds while the number is the same.
+    std::uint64_t generation;
+};
+
+// The table of `text`, made on the first call for it and kept until a call with another text
+// replaces it.
+KeptProblemTable problemTableOf(const std::string& text);

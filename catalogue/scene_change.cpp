@@ -17,9 +17,11 @@ SceneFlow& installed() {
 void setSceneFlow(SceneFlow flow) { installed() = std::move(flow); }
 
 bool changeScene(SceneChange change, HandoverArrays handover) {
-    if (!installed()) {
+    bool changed = false;
+    if (installed())
+        changed = installed()(change, std::move(handover));
+    else
         engine::log("main", "scene change skipped: no scene flow is installed", engine::LogLevel::Error);
-        return false;
-    }
-    return installed()(change, std::move(handover));
+    closeHandover();  // the hand-over copy has found its scene by now, or never will
+    return changed;
 }

@@ -2,6 +2,7 @@
 #include "catalogue/selection.h"
 
 #include "app/data_singleton.h"
+#include "catalogue/kept_selection.h"
 #include "catalogue/problem_table.h"
 #include "catalogue/stored_keys.h"
 #include "catalogue/tabs.h"
@@ -9,32 +10,11 @@
 #include "engine/log.h"
 #include "engine/store.h"
 
-#include <array>
-
 namespace {
 
 constexpr const char* kLogTag = "catalogue";
 
-using Column = std::vector<std::string> CatalogueColumns::*;
-
-// The columns in the order of kProblemMembers.
-constexpr std::array<Column, kProblemMembers.size()> kColumns = {
-    &CatalogueColumns::sel_QuestionIdx,
-    &CatalogueColumns::sel_QuestionData,
-    &CatalogueColumns::sel_PyosikData,
-    &CatalogueColumns::sel_QuestionOrd,
-    &CatalogueColumns::sel_QuestionOrdResult,
-    &CatalogueColumns::sel_Subject,
-    &CatalogueColumns::sel_Content,
-    &CatalogueColumns::sel_Vod,
-    &CatalogueColumns::sel_Location,
-    &CatalogueColumns::sel_AppBadukpanSize,
-    &CatalogueColumns::sel_Level,
-    &CatalogueColumns::sel_AnswerData,
-    &CatalogueColumns::sel_JungdapYN,
-    &CatalogueColumns::sel_JungdapShowYN,
-    &CatalogueColumns::sel_AnswerPyosikData,
-};
+static_assert(kSelectionColumns.size() == kProblemMembers.size());
 
 // Which problems the tab shows, with what it needs read once per build.
 class TabFilter {
@@ -46,12 +26,12 @@ public:
             level_ = engine::store().getInt(kLevelKey);
     }
 
-    bool accepts(const std::string& questionIdx, std::string_view level) const {
+    bool accepts(std::string_view questionIdx, std::string_view level) const {
         switch (tab_) {
         case kTabFavorite:
-            return inArray(questionIdx, favourites_);
+            return inArray(std::string(questionIdx), favourites_);
         case kTabHistory:
-            return solveCount(questionIdx) > 0;
+            return solveCount(std::string(questionIdx)) > 0;
         default:
             return leadingInt(std::string(level)) == level_;
         }
@@ -63,24 +43,57 @@ private:
     int level_ = 0;
 };
 
+// The shared text's table, with what it says about the document logged, and the rows the tab
+// shows.
+struct Chosen {
+    KeptProblemTable kept;
+    std::vector<std::uint32_t> rows;
+};
+
+Chosen choose() {
+    DataSingleton* shared = DataSingleton::getInstance();
+    Chosen chosen{problemTableOf(shared->json_text), {}};
+    const ProblemTable& table = chosen.kept.table;
+    for (const std::string& warning : table.warnings()) engine::log(kLogTag, warning, engine::LogLevel::Warning);
+    const TabFilter filter(shared->tab_mode);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (filter.accepts(table.text(i, 0), table.text(i, kLevelMember)))
+            chosen.rows.push_back(static_cast<std::uint32_t>(i));
+    return chosen;
+}
+
+void fill(CatalogueColumns& columns, const ProblemTable& table, const std::vector<std::uint32_t>& rows) {
+    for (std::size_t k = 0; k < kSelectionColumns.size(); ++k) {
+        std::vector<std::string>& column = columns.*kSelectionColumns[k];
+        column.clear();
+        column.reserve(rows.size());
+        for (const std::uint32_t row : rows) column.emplace_back(table.text(row, k));
+    }
+}
+
+void finish(CatalogueColumns& columns, const KeptProblemTable& kept) {
+    columns.json_copy = kept.document;
+    columns.total_count = static_cast<std::int32_t>(kept.table.size());
+    DataSingleton::getInstance()->selected_idx_list = join(",", columns.sel_QuestionIdx);
+}
+
 }  // namespace
 
 void buildSelection(CatalogueColumns& columns) {
-    DataSingleton* shared = DataSingleton::getInstance();
-    const std::string& text = shared->json_text;
-    const std::string_view document(text.data(), std::min(text.find('\0'), text.size()));
-    const ProblemTable& table = problemTableOf(document);
-    columns.json_copy = document;
-    for (Column column : kColumns) (columns.*column).clear();
-    for (const std::string& warning : table.warnings()) engine::log(kLogTag, warning, engine::LogLevel::Warning);
-
-    const TabFilter filter(shared->tab_mode);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        std::string questionIdx(table.text(i, 0));
-        if (!filter.accepts(questionIdx, table.text(i, kLevelMember))) continue;
-        columns.sel_QuestionIdx.push_back(std::move(questionIdx));
-        for (std::size_t k = 1; k < kColumns.size(); ++k) (columns.*kColumns[k]).emplace_back(table.text(i, k));
-    }
-    columns.total_count = static_cast<std::int32_t>(table.size());
-    shared->selected_idx_list = join(",", columns.sel_QuestionIdx);
+    const Chosen chosen = choose();
+    fill(columns, chosen.kept.table, chosen.rows);
+    finish(columns, chosen.kept);
 }
+
+void borrowSelection(CatalogueColumns& columns) {
+    giveBackSelection(columns);
+    Chosen chosen = choose();
+    SelectionKey key{chosen.kept.generation, chosen.kept.table.size(), std::move(chosen.rows)};
+    if (!kept::lendColumns(key, columns)) {
+        fill(columns, chosen.kept.table, key.rows);
+        kept::recordColumns(std::move(key), columns);
+    }
+    finish(columns, chosen.kept);
+}
+
+void giveBackSelection(CatalogueColumns& columns) { kept::takeBackColumns(columns); }

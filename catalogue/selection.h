@@ -2,6 +2,7 @@
 // fifteen columns of field texts in problem-set order. The list scene inherits the columns.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,25 @@ struct CatalogueColumns {
     std::int32_t total_count = 0;  // problems in the whole set
 };
 
+// The fifteen columns in the document's member order (QuestionIdx first, Level eleventh).
+inline constexpr std::array<std::vector<std::string> CatalogueColumns::*, 15> kSelectionColumns = {
+    &CatalogueColumns::sel_QuestionIdx,
+    &CatalogueColumns::sel_QuestionData,
+    &CatalogueColumns::sel_PyosikData,
+    &CatalogueColumns::sel_QuestionOrd,
+    &CatalogueColumns::sel_QuestionOrdResult,
+    &CatalogueColumns::sel_Subject,
+    &CatalogueColumns::sel_Content,
+    &CatalogueColumns::sel_Vod,
+    &CatalogueColumns::sel_Location,
+    &CatalogueColumns::sel_AppBadukpanSize,
+    &CatalogueColumns::sel_Level,
+    &CatalogueColumns::sel_AnswerData,
+    &CatalogueColumns::sel_JungdapYN,
+    &CatalogueColumns::sel_JungdapShowYN,
+    &CatalogueColumns::sel_AnswerPyosikData,
+};
+
 // Rebuilds `columns` from the shared state's json_text for its tab_mode: FAVORITE takes the
 // problems listed in the stored favourites, HISTORY those with a solve count above 0, any other
 // tab those whose Level reads as the stored "level". Sets the shared selected_idx_list.
@@ -26,3 +46,9 @@ struct CatalogueColumns {
 // some arrays are shorter than "QuestionIdx", only the problems present in all of them count.
 // Each case writes one log line saying why.
 void buildSelection(CatalogueColumns& columns);
+
+// The same for a list scene, which holds its columns until it goes: they may be the very columns
+// a list of the same selection gave back, and must be given back by giveBackSelection when the
+// list goes, so that a return to a selection already built copies no texts.
+void borrowSelection(CatalogueColumns& columns);
+void giveBackSelection(CatalogueColumns& columns);

@@ -30,6 +30,12 @@ const std::array<HandoverPair, kHandoverColumnCount>& handover_pairs() {
     return pairs;
 }
 
+HandoverTexts handover_arrays(Solve& s) {
+    HandoverTexts arrays;
+    for (std::size_t k = 0; k < arrays.size(); ++k) arrays[k] = &(s.*handover_pairs()[k].second);
+    return arrays;
+}
+
 }  // namespace
 
 std::shared_ptr<Solve> Solve::createScene(PELLANDO_HANDOVER_COLUMNS(PELLANDO_HANDOVER_PARAMETER, PELLANDO_COMMA)) {
@@ -44,7 +50,7 @@ std::shared_ptr<Solve> Solve::createScene(PELLANDO_HANDOVER_COLUMNS(PELLANDO_HAN
 Solve::Solve() = default;
 
 // The nodes belong to the scene graph; the listener goes with the scene's dispatch.
-Solve::~Solve() = default;
+Solve::~Solve() { giveBackHandover(this, handover_arrays(*this)); }
 
 bool Solve::init() {
     if (!engine::Scene::init()) return false;
@@ -62,6 +68,7 @@ bool Solve::init() {
     // filled them for this scene alone, and copying a large selection's thirteen columns again
     // would be most of the cost of opening a problem.
     for (const auto& [handed, own] : handover_pairs()) this->*own = std::move(*handed);
+    adoptHandover(this, handover_arrays(*this));
 
     visible_size = engine::SceneRunner::instance().visibleSize();
 
