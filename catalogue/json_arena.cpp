@@ -12,8 +12,8 @@
 
 namespace {
 
-// Large enough that a mapping costs little beside the blocks it holds, small enough that giving
-// back behind the reader keeps the tree shrinking in useful steps.
+// The largest mapping: large enough that a mapping costs little beside the blocks it holds,
+// small enough that giving back behind the reader keeps the tree shrinking in useful steps.
 constexpr std::size_t kMappingBytes = std::size_t{8} << 20;
 // Every block is aligned for any of the tree's members.
 constexpr std::size_t kAlignment = alignof(std::max_align_t);
@@ -49,21 +49,28 @@ void JsonArena::releaseBefore(const void* block) {
 void* JsonArena::allocateInActive(std::size_t bytes) { return active->allocate(bytes); }
 
 void* JsonArena::allocate(std::size_t bytes) {
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    if (bytes > SIZE_MAX - page) return nullptr;
+    if (bytes > SIZE_MAX / 2) return nullptr;
     bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
-    if (bytes > static_cast<std::size_t>(end_ - next_)) {
-        // A block larger than a mapping gets one of its own. What is left of the current mapping
-        // stays unused either way, so that the mappings stay in the order of their blocks.
-        if (!map(bytes > kMappingBytes ? (bytes + page - 1) / page * page : kMappingBytes)) return nullptr;
-    }
+    if (bytes > static_cast<std::size_t>(end_ - next_) && !map(bytes)) return nullptr;
     void* block = next_;
     next_ += bytes;
     return block;
 }
 
-bool JsonArena::map(std::size_t bytes) {
-    void* begin = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+bool JsonArena::map(std::size_t block) {
+    // A block larger than the next mapping gets one of its own. What is left of the current
+    // mapping stays unused either way, so that the mappings stay in the order of their blocks.
+    std::size_t bytes = nextMappingBytes_;
+    if (block > bytes) {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        bytes = (block + page - 1) / page * page;
+    } else {
+        nextMappingBytes_ = std::min(2 * nextMappingBytes_, kMappingBytes);
+    }
+    // The parser fills a mapping from end to end, so its pages are taken in the one call rather
+    // than a fault at a time: that costs much less, and what it leaves unused is a mapping's end.
+    void* begin =
+        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_POPULATE, -1, 0);
     if (begin == MAP_FAILED) {
         exhausted_ = true;
         return false;

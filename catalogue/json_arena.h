@@ -35,10 +35,14 @@ private:
     static void* allocateInActive(std::size_t bytes);
     static void freeNothing(void*) {}
     void* allocate(std::size_t bytes);
-    bool map(std::size_t bytes);
+    // Starts a new mapping that holds a block of `block` bytes; false when memory ran out.
+    bool map(std::size_t block);
 
     std::vector<Mapping> mappings_;
     std::size_t released_ = 0;  // mappings_ before this index are given back
+    // The mappings grow from a small one to kMappingBytes: a small document takes little more
+    // than it needs, a large one few mappings.
+    std::size_t nextMappingBytes_ = std::size_t{256} << 10;
     char* next_ = nullptr;
     char* end_ = nullptr;
     bool exhausted_ = false;

@@ -8,6 +8,7 @@
 
 #include "catalogue/field_text.h"
 #include "catalogue/json_arena.h"
+#include "engine/prefault.h"
 
 #include <cjson/cJSON.h>
 
@@ -18,20 +19,18 @@
 
 namespace {
 
-// About what the field texts of the first n elements take: exact for strings without escapes,
-// which nearly all are.
-std::size_t textBytes(const cJSON* array, std::size_t n) {
-    std::size_t bytes = 0;
-    const cJSON* item = array->child;
-    for (std::size_t i = 0; i < n; ++i, item = item->next)
-        bytes += cJSON_IsString(item) && item->valuestring ? std::strlen(item->valuestring) : 24;
-    return bytes;
-}
+// How many elements an array has, and about what their field texts take: exact for strings
+// without escapes, which nearly all are.
+struct Measure {
+    std::size_t elements = 0;
+    std::size_t textBytes = 0;
+};
 
-std::size_t arrayLength(const cJSON* array) {
-    std::size_t n = 0;
-    for (const cJSON* item = array->child; item; item = item->next) ++n;
-    return n;
+Measure measure(const cJSON* array) {
+    Measure m;
+    for (const cJSON* item = array->child; item; item = item->next, ++m.elements)
+        m.textBytes += cJSON_IsString(item) && item->valuestring ? std::strlen(item->valuestring) : 24;
+    return m;
 }
 
 // A text is told apart from the one kept by its length and a hash of all its bytes: a pass over
@@ -85,7 +84,6 @@ ProblemTable::ProblemTable(std::string_view document) {
         return;
     }
     std::array<const cJSON*, kProblemMembers.size()> arrays{};
-    std::array<std::size_t, kProblemMembers.size()> lengths{};
     for (std::size_t k = 0; k < kProblemMembers.size(); ++k) {
         arrays[k] = cJSON_GetObjectItem(root, kProblemMembers[k]);
         if (!cJSON_IsArray(arrays[k])) {
@@ -93,8 +91,30 @@ ProblemTable::ProblemTable(std::string_view document) {
                                 "\": no problems are listed");
             return;
         }
-        lengths[k] = arrayLength(arrays[k]);
     }
+
+    // The members in the order of the text, which is the order of their blocks in the arena.
+    // Each is walked twice: once to measure it, once to take its texts; the problems that some
+    // array lacks are cut off at the end.
+    std::vector<std::size_t> order;
+    for (const cJSON* member = root->child; member; member = member->next)
+        for (std::size_t k = 0; k < kProblemMembers.size(); ++k)
+            if (arrays[k] == member) order.push_back(k);
+    std::array<std::size_t, kProblemMembers.size()> lengths{};
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const std::size_t k = order[n];
+        const Measure m = measure(arrays[k]);
+        lengths[k] = m.elements;
+        texts_[k].reserve(m.textBytes);
+        engine::prefaultForWriting(texts_[k].data(), texts_[k].capacity());
+        ends_[k].reserve(m.elements);
+        for (const cJSON* item = arrays[k]->child; item; item = item->next) {
+            appendFieldText(texts_[k], item);
+            ends_[k].push_back(texts_[k].size());
+        }
+        if (n + 1 < order.size()) arena.releaseBefore(arrays[order[n + 1]]);
+    }
+
     problems_ = *std::min_element(lengths.begin(), lengths.end());
     if (lengths[0] > problems_) {
         const std::size_t shortest =
@@ -102,23 +122,12 @@ ProblemTable::ProblemTable(std::string_view document) {
         warnings_.push_back(std::string("problem set array \"") + kProblemMembers[shortest] + "\" ends after " +
                             std::to_string(problems_) + " problems: the rest are left out");
     }
-
-    // The members in the order of the text, which is the order of their blocks in the arena.
-    std::vector<std::size_t> order;
-    for (const cJSON* member = root->child; member; member = member->next)
-        for (std::size_t k = 0; k < kProblemMembers.size(); ++k)
-            if (arrays[k] == member) order.push_back(k);
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        const std::size_t k = order[n];
-        std::string& texts = texts_[k];
-        texts.reserve(textBytes(arrays[k], problems_));
-        ends_[k].reserve(problems_);
-        const cJSON* item = arrays[k]->child;
-        for (std::size_t i = 0; i < problems_; ++i, item = item->next) {
-            appendFieldText(texts, item);
-            ends_[k].push_back(texts.size());
-        }
-        if (n + 1 < order.size()) arena.releaseBefore(arrays[order[n + 1]]);
+    for (std::size_t k = 0; k < kProblemMembers.size(); ++k) {
+        if (lengths[k] == problems_) continue;
+        texts_[k].resize(problems_ == 0 ? 0 : ends_[k][problems_ - 1]);
+        texts_[k].shrink_to_fit();
+        ends_[k].resize(problems_);
+        ends_[k].shrink_to_fit();
     }
 }
 

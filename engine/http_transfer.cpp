@@ -3,6 +3,8 @@
 // anywhere), the body kept byte for byte and bounded in size.
 #include "engine/http_transfer.h"
 
+#include "engine/prefault.h"
+
 #include <algorithm>
 #include <new>
 
@@ -13,6 +15,9 @@ namespace {
 // Connecting gets less than the whole time-out, so that an address that never answers fails
 // sooner than a slow download of the document.
 constexpr long kConnectTimeoutMs = 10000;
+// libcurl reads the socket into a buffer of this size (its default is 16 KiB) when the body may
+// be large: a document of 100 MB then takes a few hundred reads and callbacks, not thousands.
+constexpr long kLargeReadBytes = 1L << 20;
 
 // The body grows in one buffer: reserved once from the announced length when there is one (a
 // chunked body has none and grows as it comes), never past the request's bound.
@@ -28,7 +33,10 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
         if (body.empty()) {
             curl_off_t announced = -1;
             curl_easy_getinfo(request.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-            if (announced > 0) body.reserve(std::min<size_t>(static_cast<size_t>(announced), request.maxBodyBytes));
+            if (announced > 0) {
+                body.reserve(std::min<size_t>(static_cast<size_t>(announced), request.maxBodyBytes));
+                prefaultForWriting(body.data(), body.capacity());
+            }
         }
         body.append(data, bytes);
     } catch (const std::bad_alloc&) { return CURL_WRITEFUNC_ERROR; }
@@ -54,6 +62,8 @@ CURL* startTransfer(HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(kConnectTimeoutMs, request.timeoutMs));
     // Refuses an announced length past the bound before any of the body is read.
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    if (request.maxBodyBytes >= static_cast<std::size_t>(kLargeReadBytes))
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kLargeReadBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorText);
