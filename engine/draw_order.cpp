@@ -140,24 +140,38 @@ private:
     }
 
     // Children by local draw order, ties in insertion order; tells whether the order is below 0.
-    // Hidden children are dropped before sorting when they will not be drawn.
+    // Drawing leaves hidden children out in the same look that checks the order: a thumbnail's
+    // board holds thousands of stones, of which a few dozen show.
     template <typename Fn>
-    static void forEachChildInOrder(const Node& n, Fn&& fn) {
+    void forEachChildInOrder(const Node& n, Fn&& fn) {
         const auto& children = n.getChildren();
         auto byZ = [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); };
-        if (std::is_sorted(children.begin(), children.end(), byZ)) {
-            for (const Node* c : children) fn(*c, c->getLocalZOrder() < 0);
-            return;
+        if constexpr (kDrawing) {
+            // Each level's children sit at the end of shown_, above those of the levels around it.
+            const std::size_t begin = shown_.size();
+            bool sorted = true;
+            for (const Node* c : children) {
+                if (!c->isVisible()) continue;
+                if (shown_.size() > begin && byZ(c, shown_.back())) sorted = false;
+                shown_.push_back(c);
+            }
+            if (!sorted) std::stable_sort(shown_.begin() + static_cast<std::ptrdiff_t>(begin), shown_.end(), byZ);
+            const std::size_t end = shown_.size();
+            for (std::size_t i = begin; i < end; ++i) fn(*shown_[i], shown_[i]->getLocalZOrder() < 0);
+            shown_.resize(begin);
+        } else {
+            if (std::is_sorted(children.begin(), children.end(), byZ)) {
+                for (const Node* c : children) fn(*c, c->getLocalZOrder() < 0);
+                return;
+            }
+            std::vector<const Node*> sorted(children.begin(), children.end());
+            std::stable_sort(sorted.begin(), sorted.end(), byZ);
+            for (const Node* c : sorted) fn(*c, c->getLocalZOrder() < 0);
         }
-        std::vector<const Node*> sorted;
-        sorted.reserve(children.size());
-        for (const Node* c : children)
-            if (!kDrawing || c->isVisible()) sorted.push_back(c);
-        std::stable_sort(sorted.begin(), sorted.end(), byZ);
-        for (const Node* c : sorted) fn(*c, c->getLocalZOrder() < 0);
     }
 
     std::optional<Rect> frame_;  // world rectangle of the scroll view frames around the walk
+    std::vector<const Node*> shown_;  // the visible children of the levels being walked
 };
 
 }  // namespace
