@@ -1,8 +1,8 @@
 // Finding the buttons a tap can reach and tapping one.
 #include "engine/buttons.h"
 
-#include "engine/draw_order.h"
 #include "engine/menu.h"
+#include "engine/node_order.h"
 #include "engine/scene.h"
 #include "engine/scene_runner.h"
 #include "engine/scroll_view.h"
@@ -22,7 +22,7 @@ Vec2 centreOf(const MenuItem& item) {
 std::vector<MenuItem*> pressableItems(const Scene& scene) {
     std::vector<MenuItem*> out;
     const Size screen = SceneRunner::instance().visibleSize();
-    for (const Node* node : drawOrder(scene)) {
+    for (const Node* node : keptDrawOrder(scene)) {
         auto* item = const_cast<MenuItem*>(dynamic_cast<const MenuItem*>(node));
         if (!item || !item->isVisibleInTree()) continue;
         auto* menu = dynamic_cast<const Menu*>(item->getParent());

@@ -14,6 +14,7 @@ namespace engine {
 Node::Node() = default;
 
 Node::~Node() {
+    ++orderVersion_;
     NodeInternals::noteDeath(*this);
     detachFromParent();  // deleted directly while still a child: the parent must not keep it
     if (releasePending_) NodeInternals::cancelRelease(*this);
@@ -55,10 +56,11 @@ void Node::addChild(Node* child) {
     if (child->releasePending_) NodeInternals::cancelRelease(*child);
     child->parent_ = this;
     children_.push_back(child);
+    ++orderVersion_;
 }
 
 void Node::addChild(Node* child, int localZOrder) {
-    if (child) child->localZ_ = localZOrder;
+    if (child) child->setLocalZOrder(localZOrder);
     addChild(child);
 }
 
@@ -72,6 +74,7 @@ void Node::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    ++orderVersion_;
 }
 
 void Node::removeChild(Node* child) {
@@ -83,6 +86,7 @@ void Node::removeChild(Node* child) {
 void Node::removeAllChildren() {
     std::vector<Node*> old;
     old.swap(children_);
+    ++orderVersion_;
     for (Node* child : old) {
         child->parent_ = nullptr;
         SceneRunner::instance().releaseLater(child);

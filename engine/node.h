@@ -72,9 +72,15 @@ public:
     bool isVisibleInTree() const;
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
-    void setLocalZOrder(int z) { localZ_ = z; }
+    void setLocalZOrder(int z) {
+        if (z != localZ_) ++orderVersion_;
+        localZ_ = z;
+    }
     int getLocalZOrder() const { return localZ_; }
-    void setGlobalZOrder(float z) { globalZ_ = z; }
+    void setGlobalZOrder(float z) {
+        if (z != globalZ_) ++orderVersion_;
+        globalZ_ = z;
+    }
     float getGlobalZOrder() const { return globalZ_; }
     virtual void setContentSize(Size s) { contentSize_ = s; }
     Size getContentSize() const { return contentSize_; }
@@ -104,6 +110,10 @@ public:
     void unscheduleAll();
     bool isScheduled(const std::string& key) const;
 
+    // Changes whenever any tree gains or loses a node or a node's draw order changes: an order of
+    // nodes worked out from a tree holds while this stays the same.
+    static std::uint64_t orderVersion() { return orderVersion_; }
+
     // --- drawing ------------------------------------------------------------------------
     // Draws this node alone (not its children) at the step's transform and opacity.
     virtual void draw(Painter& painter, const DrawStep& step) const {}
@@ -125,6 +135,8 @@ private:
     friend struct NodeInternals;
     struct Extras;  // actions, timers and touch listeners: most nodes have none
     void detachFromParent();
+
+    static inline std::uint64_t orderVersion_ = 0;
 
     Node* parent_ = nullptr;
     std::unique_ptr<Extras> extras_;

@@ -4,9 +4,9 @@
 // switch the dispatch off while an event is being delivered.
 #include "engine/touch.h"
 
-#include "engine/draw_order.h"
 #include "engine/log.h"
 #include "engine/node_internals.h"
+#include "engine/node_order.h"
 #include "engine/scene.h"
 
 #include <algorithm>
@@ -77,7 +77,7 @@ std::vector<std::shared_ptr<TouchListener>> TouchDispatch::orderedSingles() cons
     auto f = fixed.begin();
     for (; f != fixed.end() && f->priority < 0; ++f) out.push_back(f->listener);
     if (scene_) {
-        std::vector<const Node*> order = drawOrder(*scene_);
+        const std::vector<const Node*>& order = keptDrawOrder(*scene_);
         for (auto it = order.rbegin(); it != order.rend(); ++it)
             if (const NodeInternals::Extras* ex = NodeInternals::extrasIfAny(**it))
                 out.insert(out.end(), ex->listeners.begin(), ex->listeners.end());
