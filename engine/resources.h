@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,6 +28,14 @@ private:
 // The asset root: the --assets option or PELLANDO_ASSETS, else the build's assets folder.
 void setAssetRoot(const std::string& root);
 std::string assetPath(const std::string& file);
+
+// An entry of the image cache: the file's name and its image, null (logged once) when the file
+// cannot be loaded. Entries last as long as the process, so a sprite may keep just a pointer.
+struct CachedImage {
+    std::string file;
+    std::shared_ptr<const Image> image;
+};
+const CachedImage& cachedImage(std::string_view file);
 
 // The cached image of `file`, or null (logged once) when it cannot be loaded.
 std::shared_ptr<const Image> loadImage(const std::string& file);

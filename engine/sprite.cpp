@@ -4,20 +4,20 @@
 #include "engine/draw_order.h"
 #include "engine/node_internals.h"
 #include "engine/painter.h"
-#include "engine/resources.h"
 
 namespace engine {
 
-Sprite* Sprite::create(const std::string& file) { return new Sprite(file); }
+Sprite* Sprite::create(std::string_view file) { return new Sprite(file); }
 
-Sprite::Sprite(const std::string& file) : file_(file), image_(loadImage(file)) {
+Sprite::Sprite(std::string_view file) : image_(&cachedImage(file)) {
     setAnchorPoint({0.5f, 0.5f});
-    if (image_) setContentSize(image_->size());
+    if (const Image* picture = image()) setContentSize(picture->size());
 }
 
 void Sprite::draw(Painter& painter, const DrawStep& step) const {
-    if (!image_) return;
-    painter.image(*image_, step.world, getContentSize(), tinted({}, getColor(), step.opacity));
+    const Image* picture = image();
+    if (!picture) return;
+    painter.image(*picture, step.world, getContentSize(), tinted({}, getColor(), step.opacity));
 }
 
 }  // namespace engine

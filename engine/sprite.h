@@ -3,26 +3,27 @@
 
 #include "engine/node.h"
 
-#include <memory>
+#include "engine/resources.h"
+
 #include <string>
+#include <string_view>
 
 namespace engine {
-
-class Image;
 
 class Sprite : public Node {
 public:
     // Never null: a file that cannot be loaded gives a zero-size sprite (and one log line).
-    static Sprite* create(const std::string& file);
-    explicit Sprite(const std::string& file);
+    static Sprite* create(std::string_view file);
+    explicit Sprite(std::string_view file);
 
-    const std::string& file() const { return file_; }
-    const Image* image() const { return image_.get(); }
+    const std::string& file() const { return image_->file; }
+    const Image* image() const { return image_->image.get(); }
     void draw(Painter& painter, const DrawStep& step) const override;
 
 private:
-    std::string file_;
-    std::shared_ptr<const Image> image_;
+    // The image cache's entry, which outlives every sprite: a list's thumbnails make thousands of
+    // sprites of a few files, and each needs no name or image of its own.
+    const CachedImage* image_;
 };
 
 }  // namespace engine

@@ -25,9 +25,10 @@ std::string& assetRoot() {
     return root;
 }
 
-// Files that failed stay in the cache as null so that they are logged once.
-std::map<std::string, std::shared_ptr<const Image>>& imageCache() {
-    static std::map<std::string, std::shared_ptr<const Image>> cache;
+// Files that failed stay in the cache as null so that they are logged once. Looked up by any
+// text, so that a sprite made from a literal builds no string to find its image.
+std::map<std::string, CachedImage, std::less<>>& imageCache() {
+    static std::map<std::string, CachedImage, std::less<>> cache;
     return cache;
 }
 
@@ -61,13 +62,15 @@ std::string assetPath(const std::string& file) {
     return root + "/" + file;
 }
 
-std::shared_ptr<const Image> loadImage(const std::string& file) {
+const CachedImage& cachedImage(std::string_view file) {
     auto& cache = imageCache();
     auto found = cache.find(file);
     if (found != cache.end()) return found->second;
-    auto image = decode(file);
-    cache.emplace(file, image);
-    return image;
+    std::string name(file);
+    auto image = decode(name);
+    return cache.emplace(name, CachedImage{name, std::move(image)}).first->second;
 }
+
+std::shared_ptr<const Image> loadImage(const std::string& file) { return cachedImage(file).image; }
 
 }  // namespace engine
