@@ -6,6 +6,7 @@
 // whole.
 #include "catalogue/problem_table.h"
 
+#include "catalogue/document_key.h"
 #include "catalogue/field_text.h"
 #include "catalogue/json_arena.h"
 #include "engine/prefault.h"
@@ -31,40 +32,6 @@ Measure measure(const cJSON* array) {
     for (const cJSON* item = array->child; item; item = item->next, ++m.elements)
         m.textBytes += cJSON_IsString(item) && item->valuestring ? std::strlen(item->valuestring) : 24;
     return m;
-}
-
-// A text is told apart from the one kept by its length and a hash of all its bytes: a pass over
-// them costs a small part of a parse.
-struct DocumentKey {
-    std::size_t length = 0;
-    std::uint64_t hash = 0;
-    bool operator==(const DocumentKey&) const = default;
-};
-
-// Four lanes of 16 bytes each, each step one 64 x 64 -> 128-bit product of two words folded to
-// 64 bits, so that the products of one step do not wait on each other: about twice as fast as
-// a multiply per word, for a pass that every list build makes.
-DocumentKey keyOf(std::string_view document) {
-    constexpr std::uint64_t kSeed0 = 0xa0761d6478bd642fULL, kSeed1 = 0xe7037ed1a0b428dbULL;
-    auto fold = [](std::uint64_t a, std::uint64_t b) {
-        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-        return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
-    };
-    std::array<std::uint64_t, 4> lanes = {document.size(), 1, 2, 3};
-    std::size_t i = 0;
-    for (; i + 64 <= document.size(); i += 64) {
-        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
-            std::uint64_t a, b;
-            std::memcpy(&a, document.data() + i + 16 * lane, 8);
-            std::memcpy(&b, document.data() + i + 16 * lane + 8, 8);
-            // The lane goes into the product and beside it, so that a zero product keeps it.
-            lanes[lane] ^= fold(a ^ kSeed0 ^ lanes[lane], b ^ kSeed1);
-        }
-    }
-    std::uint64_t h = lanes[0];
-    for (std::size_t lane = 1; lane < lanes.size(); ++lane) h ^= fold(h ^ kSeed0, lanes[lane] ^ kSeed1);
-    for (; i < document.size(); ++i) h ^= fold(h ^ kSeed0, static_cast<unsigned char>(document[i]) ^ kSeed1);
-    return {document.size(), h};
 }
 
 }  // namespace
