@@ -17,6 +17,7 @@
 #include "engine/store.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
@@ -128,11 +129,13 @@ void List::set_question(int slot, int index, const std::string& subject) {
     thumb_clip_outer->setPosition(card_size.width / 2, card_size.height / 2);
     card->addChild(thumb_clip_outer);
 
+    std::array<const engine::CachedImage*, 8> stone_images;
+    for (int kind = 0; kind < 8; ++kind) stone_images[kind] = &engine::cachedImage(kStoneFiles[kind]);
     for (int r = 0; r <= 18; ++r)
         for (int c = 0; c <= 18; ++c) {
             const engine::Vec2 at = point_position({r, c});
             for (int kind = 0; kind < 8; ++kind) {
-                engine::Sprite* stone = engine::Sprite::create(kStoneFiles[kind]);
+                engine::Sprite* stone = engine::Sprite::create(*stone_images[kind]);
                 stone->setPosition(at);
                 stone->setScale(kStoneScale);
                 stone->setVisible(false);

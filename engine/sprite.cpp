@@ -9,7 +9,11 @@ namespace engine {
 
 Sprite* Sprite::create(std::string_view file) { return new Sprite(file); }
 
-Sprite::Sprite(std::string_view file) : image_(&cachedImage(file)) {
+Sprite* Sprite::create(const CachedImage& entry) { return new Sprite(entry); }
+
+Sprite::Sprite(std::string_view file) : Sprite(cachedImage(file)) {}
+
+Sprite::Sprite(const CachedImage& entry) : image_(&entry) {
     setAnchorPoint({0.5f, 0.5f});
     if (const Image* picture = image()) setContentSize(picture->size());
 }

@@ -14,7 +14,10 @@ class Sprite : public Node {
 public:
     // Never null: a file that cannot be loaded gives a zero-size sprite (and one log line).
     static Sprite* create(std::string_view file);
+    // For many sprites of one file: the file's cache entry, looked up once.
+    static Sprite* create(const CachedImage& entry);
     explicit Sprite(std::string_view file);
+    explicit Sprite(const CachedImage& entry);
 
     const std::string& file() const { return image_->file; }
     const Image* image() const { return image_->image.get(); }
