@@ -72,9 +72,9 @@ void drop(Which which) {
 }
 
 // Texts kept at home are bounded by one table's worth of rows; the selections used longest ago
-// go first, and the one in use now stays.
+// go first, and the one in use now stays (even when it holds nothing).
 void trim(const Kept& current) {
-    drop([](const Kept& e) { return e.empty(); });
+    drop([&](const Kept& e) { return &e != &current && e.empty(); });
     const std::size_t budget = current.key.problems;
     for (;;) {
         std::size_t idle = 0;

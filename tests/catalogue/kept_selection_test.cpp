@@ -82,6 +82,20 @@ TEST_F(KeptSelection, TheNextListShowsWhatChanged) {
     }
 }
 
+TEST_F(KeptSelection, ColumnsChangedWhileBorrowedAreNotKept) {
+    DataSingleton::getInstance()->tab_mode = kTabList;
+    {
+        CatalogueColumns list;
+        borrowSelection(list);
+        list.sel_Subject.push_back("not from the document");
+        giveBackSelection(list);
+    }
+    CatalogueColumns next;
+    borrowSelection(next);
+    expectFresh(next, "after a changed list");
+    giveBackSelection(next);
+}
+
 TEST_F(KeptSelection, AHandOverCopyGivenBackFollowsTheDocument) {
     DataSingleton::getInstance()->tab_mode = kTabList;
     auto openAndClose = [](const char* name, const Texts& expected) {
