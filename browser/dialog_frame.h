@@ -7,6 +7,7 @@
 #include "engine/geometry.h"
 
 #include <string>
+#include <utility>
 
 class List;
 class ScrollMenu;
@@ -52,10 +53,10 @@ protected:
     List* list_scene() const;
 };
 
-// A new dialog of kind D, initialised; null when it cannot be set up.
-template <typename D>
-D* make_dialog() {
-    auto* dialog = new D();
+// A new dialog of kind D made from `args`, initialised; null when it cannot be set up.
+template <typename D, typename... Args>
+D* make_dialog(Args&&... args) {
+    auto* dialog = new D(std::forward<Args>(args)...);
     if (!dialog->init()) {
         delete dialog;
         return nullptr;

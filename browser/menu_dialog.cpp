@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -51,20 +52,12 @@ engine::ScrollView* bar(engine::Size size, engine::Vec2 at) {
 
 MenuDialog* MenuDialog::create() { return make_dialog<MenuDialog>(); }
 
-MenuDialog* MenuDialog::createClosed() {
-    auto* dialog = new MenuDialog();
-    dialog->closed_init_ = true;
-    const bool made = dialog->init();
-    dialog->closed_init_ = false;
-    if (made) return dialog;
-    delete dialog;
-    return nullptr;
-}
+MenuDialog* MenuDialog::createClosed() { return make_dialog<MenuDialog>(Closed{}); }
 
 bool MenuDialog::init() {
     engine::Size visible;
     if (!init_frame(visible)) return false;
-    if (closed_init_) return true;
+    if (std::exchange(closed_init_, false)) return true;
     page_idx_list = split(DataSingleton::getInstance()->selected_idx_list, ',');
     while (page_idx_list.size() % kEntriesPerPage != 0) page_idx_list.emplace_back(kFiller);
     std::reverse(page_idx_list.begin(), page_idx_list.end());

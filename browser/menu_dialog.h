@@ -21,6 +21,10 @@ public:
     // Entries of page_idx_list that one page button covers.
     static constexpr int kEntriesPerPage = 5;
 
+    MenuDialog() = default;
+    struct Closed {};
+    explicit MenuDialog(Closed) : closed_init_(true) {}
+
     static MenuDialog* create();
     // The list scene's picker: closed, it is its hidden shade alone, and the first opening
     // builds the rest (every opening rebuilds the dialog from the stored values anyway), so a
@@ -51,6 +55,6 @@ private:
     void create_page_button(engine::Node& row, int k, int p, int rows, int shown_page);
 
     static constexpr int kRowsPerBlock = 32;
-    bool closed_init_ = false;  // the next init stops at the shade
+    bool closed_init_ = false;  // the next init stops at the shade (once)
     engine::Node* page_block = nullptr;  // the block page_row adds rows to
 };

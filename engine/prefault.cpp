@@ -1,3 +1,4 @@
+// Taking a block's pages in one madvise call where the kernel knows the advice.
 #include "engine/prefault.h"
 
 #include <sys/mman.h>

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/node.h"
-
 #include "engine/resources.h"
 
 #include <string>

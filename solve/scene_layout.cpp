@@ -49,7 +49,7 @@ struct ContentLayout {
 std::vector<std::string> wrapped_content(const std::vector<std::string>& lines, float fontSize, float width) {
     std::vector<std::string> out;
     for (const std::string& line : lines) {
-        for (std::string& part : engine::wrapText(labelText(line, "Content line"), kFont, fontSize, width)) {
+        for (std::string& part : engine::wrapText(line, kFont, fontSize, width)) {
             if (out.size() == kMaxContentLines) return out;
             out.push_back(std::move(part));
         }
@@ -63,7 +63,10 @@ ContentLayout layout_content(const std::vector<std::string>& lines, float width)
                     "the Content has " + std::to_string(lines.size()) + " lines: the first " +
                         std::to_string(kMaxContentLines) + " are shown",
                     engine::LogLevel::Warning);
-    const std::vector<std::string> shown(lines.begin(), lines.begin() + std::min(lines.size(), kMaxContentLines));
+    // Each line is cut once, before the sizes are tried, so that a cut is logged once.
+    std::vector<std::string> shown;
+    for (std::size_t j = 0; j < std::min(lines.size(), kMaxContentLines); ++j)
+        shown.push_back(labelText(lines[j], "Content line"));
     ContentLayout layout{wrapped_content(shown, kContentFont, width), kContentFont};
     while (layout.lines.size() > kContentLinesAtFullSize && layout.fontSize > kSmallestContentFont) {
         layout.fontSize -= 1;
